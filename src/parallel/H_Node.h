@@ -56,6 +56,8 @@ class H_Node {
 
   // What the set-up objects override.
   virtual int buildHierInfra(const std::string& /*fileName*/) { return 0; }
+  virtual int buildGroups(ProcessGroups& /*groups*/, const std::string& /*fileName*/) { return 0; }
+  virtual int _buildGroups(ProcessGroups& /*groups*/, int /*level*/, std::span<const int> /*subtree*/) { return 0; }
   virtual int buildHierLevels(const ProcessGroups& /*groups*/) { return 0; }
   virtual int _buildHierLevels(const ProcessGroups& /*groups*/, std::span<const int> /*subtree*/, int /*groupIndex*/) {
     return 0;

@@ -5,21 +5,30 @@
 #include <sstream>
 #include <stdexcept>
 
-ScratchDirectory::ScratchDirectory() {
+namespace {
+
+std::string makeDirectory() {
   std::string pattern = std::filesystem::temp_directory_path() / "simcase-XXXXXX";
   if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);
-  path = pattern;
-  std::filesystem::current_path(path);
+  return pattern;
+}
+
+}  // namespace
+
+TemporaryDirectory::TemporaryDirectory() : path(makeDirectory()) {}
+
+TemporaryDirectory::~TemporaryDirectory() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path, ignored);
+}
+
+void TemporaryDirectory::write(const std::string& fileName, const std::string& content) const {
+  std::ofstream(path / fileName) << content;
 }
 
 ScratchDirectory::~ScratchDirectory() {
   std::error_code ignored;
   std::filesystem::current_path(previous, ignored);
-  std::filesystem::remove_all(path, ignored);
-}
-
-void ScratchDirectory::write(const std::string& fileName, const std::string& content) const {
-  std::ofstream(path / fileName) << content;
 }
 
 std::string readFile(const std::filesystem::path& file) {

@@ -4,18 +4,26 @@
 #include <filesystem>
 #include <string>
 
-/// A new, empty directory that is the working directory for as long as this object lives.
-class ScratchDirectory {
+/// A new, empty directory that exists for as long as this object lives.
+class TemporaryDirectory {
  public:
-  ScratchDirectory();
-  ScratchDirectory(const ScratchDirectory&) = delete;
-  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-  ~ScratchDirectory();
+  TemporaryDirectory();
+  TemporaryDirectory(const TemporaryDirectory&) = delete;
+  TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
+  ~TemporaryDirectory();
 
   void write(const std::string& fileName, const std::string& content) const;
 
+  const std::filesystem::path path;
+};
+
+/// A temporary directory that is also the working directory.
+class ScratchDirectory : public TemporaryDirectory {
+ public:
+  ScratchDirectory() { std::filesystem::current_path(path); }
+  ~ScratchDirectory();
+
  private:
-  std::filesystem::path path;
   std::filesystem::path previous = std::filesystem::current_path();
 };
 

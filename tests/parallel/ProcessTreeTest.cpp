@@ -1,0 +1,100 @@
+#include "parallel/ProcessTree.h"
+
+#include <gmock/gmock.h>
+
+#include "parallel/Command.h"
+#include "parallel/Setup.h"
+#include "testing/Output.h"
+#include "testing/ScratchDirectory.h"
+
+namespace trv {
+namespace {
+
+TEST(ProcessTree, CountsItsGroups) {
+  const std::pair<std::vector<int>, int> cases[] = {{{4}, 1},       {{2, 3}, 3},       {{1, 4}, 2},
+                                                    {{2, 2, 2}, 7}, {{1, 2, 2, 2}, 8}, {{2, 2, 2, 2}, 15}};
+  for (const auto& [sizes, groups] : cases) EXPECT_EQ(ProcessTree{sizes}.groupCount(0), groups);
+}
+
+TEST(LevelFile, IgnoresLayoutAndWhatFollowsTheSizes) {
+  const ScratchDirectory directory;
+  directory.write("levels", "3\r\n\t+2\n 1 3 and a remark 9");
+  EXPECT_THAT(readProcessTree("levels", 6).value().sizes, testing::ElementsAre(2, 1, 3));
+}
+
+TEST(LevelFile, IsRefusedWithOneLine) {
+  const std::string noLevels = "InitializerRoot->GetNumberOfLevels(): Number of levels is less than or equal to zero";
+  const std::pair<std::string, std::string> cases[] = {
+      {"", noLevels},
+      {"-1 4", noLevels},
+      {"two 2 2", "levels: the number of levels is \"two\", expected an integer"},
+      {"2147483647 4", "levels: 2147483647 levels are more than the limit of 1000"},
+      {"3 2 2", "levels: 3 levels need 3 sizes, found 2"},
+      {"2 4 0", "levels: the size of level 1 is \"0\", expected an integer of at least 1"},
+      {"2 -2 -2", "levels: the size of level 0 is \"-2\", expected an integer of at least 1"},
+      {"2 2 2.5", "levels: the size of level 1 is \"2.5\", expected an integer of at least 1"},
+      {"1 4294967300", "levels: the size of level 0 is \"4294967300\", expected an integer of at least 1"},
+      {"2 1073741825 4", "levels: the product of the sizes is too large"},  // 4, in 32 bits
+      {"2 2 3", "levels: the sizes call for 6 processes, but the run has 4"},
+  };
+  const ScratchDirectory directory;
+  CapturedOutput output;
+  for (const auto& [content, line] : cases) {
+    directory.write("levels", content);
+    EXPECT_FALSE(readProcessTree("levels", 4)) << content;
+    EXPECT_EQ(output.takeLines(), Lines{line});
+  }
+  for (const char* name : {"absent", "."}) {
+    EXPECT_FALSE(readProcessTree(name, 4));
+    EXPECT_EQ(output.take(), "InitializerRoot->GetNumberOfLevels(): Input file is NULL\n");
+  }
+}
+
+TEST(SetupMessages, FollowTheTagTable) {
+  using Messages = std::vector<SetupMessage>;
+  const ProcessTree tree{{2, 2, 2}};
+  EXPECT_EQ(setupMessages(tree, 0, tree.allRanks(), 0), (Messages{{100, 4, {0}},
+                                                                  {200, 4, {4}},
+                                                                  {100, 5, {-4}},
+                                                                  {100, 6, {-4}},
+                                                                  {100, 7, {-4}},
+                                                                  {300, 4, {4, 5, 6, 7}},
+                                                                  {400, 4, {2, 0, 3}},
+                                                                  {500, 4, {0, 4}},
+                                                                  {600, 4, {2, 2, 2}},
+                                                                  {700, 4, {0}},
+                                                                  {800, 4, {4}}}));
+  EXPECT_EQ(setupMessages(tree, 1, std::vector{4, 5, 6, 7}, 4), (Messages{{104, 6, {4}},
+                                                                          {204, 6, {2}},
+                                                                          {104, 7, {-6}},
+                                                                          {304, 6, {6, 7}},
+                                                                          {404, 6, {2, 1, 3}},
+                                                                          {504, 6, {4, 6}},
+                                                                          {604, 6, {2, 2, 2}},
+                                                                          {704, 6, {4}},
+                                                                          {804, 6, {6}}}));
+  EXPECT_EQ(setupMessages({{1, 2}}, 0, std::vector{0, 1}, 0), Messages{});
+}
+
+TEST(SetupMessages, GoPhaseByPhaseToSeveralMembers) {
+  std::string order;
+  for (const auto& message : setupMessages({{3}}, 0, std::vector{0, 1, 2}, 0)) {
+    order += std::to_string(message.tag / 100) + ">" + std::to_string(message.receiver) + " ";
+  }
+  EXPECT_EQ(order, "1>1 2>1 1>2 2>2 3>1 3>2 4>1 5>1 6>1 7>1 4>2 5>2 6>2 7>2 8>1 8>2 ");
+}
+
+TEST(HNode, RefusesWhatItIsNotSetUpFor) {
+  CapturedOutput output;
+  H_Node node;
+  EXPECT_EQ(node.copyData(H_Node{}), 0);
+  EXPECT_EQ(node.finalize(-1), 0);
+  node.setLevel(blockLevel);
+  EXPECT_EQ(node.finalize(0), 0);
+  EXPECT_EQ(output.takeLines(),
+            (Lines{"Problems while copying data from H_Node - Level = -1 *** rank = 0",
+                   "There is a level higher than 3 ", "Finalization is being asked with parameter >= 0 - rank = "}));
+}
+
+}  // namespace
+}  // namespace trv
