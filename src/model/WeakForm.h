@@ -1,0 +1,71 @@
+// The base of every weak form: one step of an execution code.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/SystData.h"
+#include "support/Types.h"
+
+namespace trv {
+
+class Phenomenon;
+class gPhenomenon;
+
+/// A form is filled by its builder, built from its data, linked to other phenomena, given simulation data,
+/// and then computed any number of times. Each of these gives 0 after a line when it fails.
+class WeakForm {
+ public:
+  using Maker = std::unique_ptr<WeakForm> (*)();
+
+  /// A new `Form` that can make clones of itself.
+  template <class Form>
+  static std::unique_ptr<WeakForm> make() {
+    std::unique_ptr<WeakForm> form = std::make_unique<Form>();
+    form->maker = make<Form>;
+    return form;
+  }
+
+  virtual ~WeakForm() = default;
+
+  virtual int buildWeakFormObject(const DataTriple& triple);
+  virtual int computeWF();
+  virtual int linkCoupledData();
+  /// Succeeds in the base: a form need not take simulation data.
+  virtual int setSimulationData(const DataTriple& triple);
+
+  /// A new form of the same class, with the same links, built from the same data. It has no id yet.
+  std::unique_ptr<WeakForm> cloneSmltrData() const;
+
+  int phenId = -1;  ///< The form's own id.
+  int code = -1;
+  std::string def = " ";
+  std::string ready = " ";       ///< Only "yes" lets a form compute.
+  Phenomenon* phen = nullptr;    ///< For a group's form, the group-level phenomenon.
+  gPhenomenon* gPhen = nullptr;  ///< Holds the group's global fields.
+  SystData* stdt = &SystData::getInstance();
+
+ protected:
+  /// Whether the form may compute; if not, says so in the name of `className`.
+  bool checkReady(std::string_view className) const;
+
+  // Reading a data position. An unknown system-data name prints a line of its own and then `whenUnknown`,
+  // the form's. A literal that is no number throws.
+  double* systemValueOf(const DataEntry& entry, std::string_view whenUnknown) const;
+  std::optional<double> realOf(const DataEntry& entry, std::string_view whenUnknown) const;
+  /// A system-data value is truncated toward zero, and refused when no int can hold it.
+  std::optional<int> integerOf(const DataEntry& entry, std::string_view whenUnknown) const;
+  /// `value`, which was read for `entry`, truncated likewise.
+  std::optional<int> truncated(double value, const DataEntry& entry) const;
+  /// Where `entry` stands, for the error of a literal that is no number.
+  std::string originOf(const DataEntry& entry) const;
+
+  DataTriple data;  ///< What the form was built from; a successful build stores it.
+
+ private:
+  Maker maker = nullptr;
+};
+
+}  // namespace trv
