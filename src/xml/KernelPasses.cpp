@@ -1,0 +1,46 @@
+// The Kernel element of both descriptions.
+#include "xml/CommonElements.h"
+#include "xml/ParserXML.h"
+
+using namespace xml;
+
+namespace {
+
+XMLKernelAlgorithm readAlgorithm(Element element) {
+  XMLKernelAlgorithm algorithm;
+  algorithm.id = element.integer("id");
+  algorithm.code = element.integer("code");
+  algorithm.sysPar = readPairs(element, "sysPar");
+  algorithm.localGlobalExposedDt = readLocalNames(element, "localGlobalExposedDt");
+  algorithm.localGlobal = element.positioned("localGlobal", "localId", [&](Element block) {
+    const int blkId = block.integer("blkId");
+    algorithm.blkRequiredDt.emplace(blkId, readLocalNames(block, "localGlobalRequiredDt"));
+    algorithm.blkAlgthVec.emplace(blkId, block.positioned("BlkAlgthVec", "localInd", integerOf("indInBlk")));
+    return blkId;
+  });
+  return algorithm;
+}
+
+}  // namespace
+
+int ParserXML::buildKernel() {
+  return runPass(simulatorReader, "simulator", "ParserXML::buildKernel", [&](Element root) {
+    const Element element = root.child("Kernel");
+    kernel.id = element.integer("id");
+    kernel.krnlIndex = readSystemData(element.child("krnlSystData"), "krnlIndex", kernel, systData);
+    for (const int id : element.list("Block", integerOf("id"))) blocks[id].id = id;
+    XMLKernelAlgorithm algorithm = readAlgorithm(element.child("KernelAlgth"));
+    if (element) kernel.krnlAlgth = std::move(algorithm);
+  });
+}
+
+int ParserXML::buildKernelSimData() {
+  return runPass(simulationReader, "simulation", "ParserXML::buildKernelSimData", [&](Element root) {
+    if (!buildGeometry()) {
+      return root.reject("building geometry simulation data failed - ParserXML::buildKernelSimData");
+    }
+    const Element element = root.child("Kernel");
+    if (!kernel.krnlAlgth) return root.reject("kernel xml algth is null - ParserXML::buildKernelSimData");
+    kernel.krnlAlgth->simSysPar = readPairMap(element.child("KernelAlgth"), "sysPar");
+  });
+}

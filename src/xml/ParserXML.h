@@ -1,0 +1,56 @@
+// Reads the simulator description and then the simulation description into records, in four passes each.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "support/Singleton.h"
+#include "xml/Records.h"
+#include "xml/SXMLReader.h"
+
+/// Every operation gives 1, or 0 after a line that says why. An integer attribute that is absent or no number
+/// throws `Util::FormatError`. The geometry goes to `XMLGeomManager::getInstance()`.
+class ParserXML : public trv::Singleton<ParserXML> {
+ public:
+  int status = 1;  ///< The result of the last step; the kernel builder keeps it here.
+  std::string simulatorFile;
+  std::string simulationFile;
+  std::optional<SXMLReader> simulatorReader;
+  std::optional<SXMLReader> simulationReader;
+
+  XMLSystData systData;
+  XMLKernel kernel;
+  std::map<int, XMLBlock> blocks;
+  std::map<int, std::shared_ptr<XMLGroup>> groups;          ///< Never null.
+  std::map<int, std::shared_ptr<XMLPhenomenon>> phenomena;  ///< Never null.
+
+  // Each opens its file. A file that cannot be parsed is reported on standard error, and fails the step below.
+  int readSimulatorXML();
+  int readSimulationXML();
+
+  /// Replaces all records, so that pointers into earlier ones end here.
+  int getSimulatorXmlData();
+  /// Adds to the records. A second simulation starts from new ones, as if `getSimulatorXmlData` had been called.
+  int getSimulationXmlData();
+
+  // The passes over the simulator description, in order. Each lists the records that the next one fills.
+  int buildKernel();
+  int buildAllBlocks();
+  int buildAllGroups();
+  int buildAllPhens();
+
+  // The passes over the simulation description, in order. The first one starts with `buildGeometry`.
+  int buildKernelSimData();
+  int buildBlockSimData();
+  int buildGroupSimData();
+  int buildPhenSimData();
+
+  int buildGeometry();
+  /// Reads the entities below the element on which `reader` stands.
+  int _buildGeometry(const SXMLReader& reader);
+
+ private:
+  bool holdsSimulationData = false;
+};

@@ -1,0 +1,39 @@
+#include "xml/Pass.h"
+
+#include "support/Util.h"
+
+namespace xml {
+
+Element Element::child(std::string_view tag) const {
+  const Element found = optionalChild(tag);
+  if (*this && !found) reject(place(), ": expected a child element ", tag, " - ", pass->name);
+  return found;
+}
+
+int Element::integer(std::string_view attribute) const {
+  if (!*this) return 0;
+  const std::string digits = text(attribute);
+  try {
+    return Util::string2int(digits);
+  } catch (const Util::FormatError&) {
+    return Util::string2int(digits, place(attribute));  // throws again: only now is the place worth finding
+  }
+}
+
+std::optional<int> Element::position(std::string_view attribute, int slots) const {
+  const int slot = integer(attribute);
+  if (slot >= 0 && slot < slots) return slot;
+  reject(place(attribute), ": found \"", text(attribute), "\", expected a position from 0 to ", slots - 1, " - ",
+         pass->name);
+  return std::nullopt;
+}
+
+std::string Element::place() const {
+  return trv::concat(pass->document.path(), ", line ", pass->document.lineOf(node), ", element ", node.tag());
+}
+
+std::string Element::place(std::string_view attribute) const {
+  return trv::concat(place(), node.attribute(attribute) ? ", attribute " : ", missing attribute ", attribute);
+}
+
+}  // namespace xml

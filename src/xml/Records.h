@@ -1,0 +1,233 @@
+// The records into which the two descriptions are read: one struct an element, one field an attribute.
+// Integers are converted and -1 means unset; everything else, reals included, stays text. Lists are in document
+// order unless they say "by" which attribute, and every map keeps the first entry given under a key.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/Types.h"
+#include "xml/XMLGeomManager.h"
+
+/// Every system-data name that a level exposes.
+struct XMLSystData {
+  std::vector<std::string> defs;        ///< In reading order, repetitions included.
+  std::map<std::string, int> defIndex;  ///< The first position of each name in `defs`.
+
+  void append(const std::string& def) {
+    defIndex.emplace(def, static_cast<int>(defs.size()));
+    defs.push_back(def);
+  }
+};
+
+/// What the records of the four levels have in common.
+struct XMLLevel {
+  int id = -1;
+  std::vector<std::string> exposedDt;
+  std::vector<std::string> requiredDt;
+};
+
+struct XMLWeakForm {
+  int id = -1;
+  int code = -1;
+  std::string def;
+  int execCode = -1;
+  std::string ready = "no";
+  trv::DataTriple data;                    ///< From the simulator description.
+  trv::DataTriple simData;                 ///< Empty unless the simulation description names the form.
+  std::vector<XMLWeakForm*> newWeakForms;  ///< The children made from this form; its `XMLWeakFormSet` owns them.
+
+  /// The start of a child: a ready form with this one's code, def and simulator data.
+  XMLWeakForm cloneSmltrData() const {
+    XMLWeakForm child;
+    child.code = code;
+    child.def = def;
+    child.ready = "yes";
+    child.data = data;
+    return child;
+  }
+};
+
+/// The weak forms of a phenomenon or of a group-level phenomenon. No pointer in it is null.
+struct XMLWeakFormSet {
+  std::map<int, XMLWeakForm*> weakForms;             ///< By id, children included.
+  std::map<int, std::vector<XMLWeakForm*>> execWFs;  ///< By execution code, without children.
+  std::map<int, std::string> execDefs;               ///< By execution code.
+  std::vector<std::unique_ptr<XMLWeakForm>> ownedForms;
+
+  /// Takes the form in and offers it to `weakForms`.
+  XMLWeakForm& add(XMLWeakForm form) {
+    XMLWeakForm& owned = *ownedForms.emplace_back(std::make_unique<XMLWeakForm>(std::move(form)));
+    weakForms.emplace(owned.id, &owned);
+    return owned;
+  }
+};
+
+struct XMLPhenParameter {
+  int id = -1;
+  int code = -1;
+  std::string def;
+  trv::NameValuePairs parData;  ///< At least one pair.
+};
+
+struct XMLVectorField {
+  int id = -1;
+  int glbSt = -1;
+  int contDim = -1;
+  int nvDim = -1;
+  int phenMesh = -1;
+};
+
+struct XMLPhenMesh {
+  int id = -1;
+  int phenMeshGenId = -1;
+  int geomMeshId = -1;
+  int phenShapeFuncCode = -1;
+  int maxPhenOrder = -1;
+};
+
+struct XMLGeomMesh {
+  int id = -1;
+  int geomMeshGenId = -1;
+};
+
+struct XMLPhenMeshGenerator {
+  int id = -1;
+  int code = -1;
+  trv::NameValuePairs pmgData = {};  ///< Empty when the simulation description gives none.
+};
+
+struct XMLGeomMeshGenerator {
+  int id = -1;
+  int code = -1;
+  int geomShapeFuncCode = -1;
+  int maxGeomOrder = -1;
+  trv::NameValuePairs gmgData = {};  ///< Empty when the simulation description does not name the phenomenon.
+};
+
+struct XMLIntegMethd {
+  int integMethCode = -1;
+  int maxIntegOrder = -1;
+};
+
+struct XMLGroup;
+
+struct XMLPhenomenon : XMLLevel, XMLWeakFormSet {
+  const XMLGroup* group = nullptr;
+  bool described = false;  ///< False when a group lists it but it has no element: then only `id` and `group` are set.
+  int code = -1;
+  std::string def;
+  int strutDim = -1;
+  int spaceDim = -1;
+  std::map<std::string, int> phnIndex;
+  std::map<std::string, XMLPhenParameter> phenParams;  ///< By def.
+  std::map<int, XMLVectorField> vectorFields;
+  std::map<int, XMLPhenMesh> phenMeshes;
+  std::map<int, XMLGeomMesh> geomMeshes;
+  int masterGeomMesh = -1;
+  std::map<int, XMLPhenMeshGenerator> phenMeshGenerators;
+  std::optional<XMLGeomMeshGenerator> geomMeshGenerator;  ///< Present when `described`.
+  std::optional<XMLIntegMethd> integMethd;                ///< Present when `described`.
+
+  // From the simulation description; absent or empty when it does not name the phenomenon.
+  std::optional<std::map<int, trv::NameValuePairs>> phenParamData;  ///< By parameter-set id.
+  std::optional<XMLGeomGraph> geomGraph;
+  std::map<int, std::vector<int>> geomMeshShring;  ///< Another phenomenon's id to the entities shared with it.
+};
+
+struct XMLSolver {
+  int id = -1;
+  int code = -1;
+};
+
+/// The group-level phenomenon. The names that it exposes are those of its group.
+struct XMLgPhen : XMLWeakFormSet {
+  const XMLGroup* group = nullptr;
+  int id = -1;
+  int code = -1;
+  std::vector<std::string> requiredDt;
+  std::map<int, std::vector<std::string>> phenRequiredDt;  ///< Phenomenon id to names by localIndex.
+  std::map<std::string, XMLSolver> solvers;                ///< By def.
+  std::map<int, std::vector<XMLWeakForm*>> simExecWFs;     ///< The forms that have `simData`, by execution code.
+};
+
+/// A vector field of a phenomenon, named from outside it.
+struct XMLFieldReference {
+  int phnId = -1;
+  int vectorFieldId = -1;
+  bool operator==(const XMLFieldReference&) const = default;
+};
+
+struct XMLGlobalState {
+  int id = -1;
+  std::string def;
+  int type = -1;
+  int subType = -1;
+  std::vector<XMLFieldReference> phnShring;  ///< The owners.
+  std::vector<XMLFieldReference> coupled;
+};
+
+struct XMLTaskStep {
+  int phenId = -1;
+  int execCode = -1;
+  std::string def;
+  bool operator==(const XMLTaskStep&) const = default;
+};
+
+struct XMLGroupTask {
+  int id = -1;
+  std::string def;
+  std::vector<XMLTaskStep> grpTskDt;
+};
+
+struct XMLGroup : XMLLevel {
+  std::optional<XMLgPhen> gPhen;  ///< Absent when a block lists the group but it has no element: only `id` is set.
+  std::map<std::string, int> grpIndex;
+  /// Never null. Shared with `ParserXML::phenomena`, except that an id listed before gets a record that stays blank.
+  std::map<int, std::shared_ptr<XMLPhenomenon>> phenomena;
+  std::map<int, XMLGlobalState> glbSts;
+  std::map<int, XMLGroupTask> groupTasks;
+};
+
+struct XMLBlockAlgorithm {
+  int id = -1;
+  int code = -1;
+  trv::NameValuePairs algthPar;
+  std::vector<std::string> localGlobalExposedDt;          ///< By localInd.
+  std::vector<std::string> localGlobalRequiredDt;         ///< By localInd.
+  std::vector<int> localGlobal;                           ///< Group ids.
+  std::map<int, std::vector<std::string>> grpRequiredDt;  ///< Group id to names by localInd.
+  std::map<int, std::vector<int>> localGlobalGrpTsk;      ///< Group id to task ids by localInd.
+  std::map<std::string, std::string> simAlgthPar;         ///< From the simulation description.
+};
+
+struct XMLBlock : XMLLevel {
+  bool described = false;  ///< False when the kernel lists it but it has no element: then only `id` is set.
+  std::map<std::string, int> blkIndex;
+  /// Never null. Shared with `ParserXML::groups`, except that an id listed before gets a record that stays blank.
+  std::map<int, std::shared_ptr<XMLGroup>> groups;
+  std::vector<int> glbSts;
+  std::map<int, XMLBlockAlgorithm> blkAlgths;
+};
+
+struct XMLKernelAlgorithm {
+  int id = -1;
+  int code = -1;
+  trv::NameValuePairs sysPar;
+  std::vector<std::string> localGlobalExposedDt;          ///< By localInd.
+  std::vector<int> localGlobal;                           ///< Block ids by localId.
+  std::map<int, std::vector<std::string>> blkRequiredDt;  ///< Block id to names by localInd.
+  std::map<int, std::vector<int>> blkAlgthVec;            ///< Block id to algorithm ids by localInd.
+  std::map<std::string, std::string> simSysPar;           ///< From the simulation description.
+};
+
+/// The kernel. Its blocks are `ParserXML::blocks`, its parameters those of its algorithm.
+struct XMLKernel : XMLLevel {
+  XMLKernel() { id = 0; }
+
+  std::map<std::string, int> krnlIndex;
+  std::optional<XMLKernelAlgorithm> krnlAlgth;  ///< Present once the kernel pass has succeeded.
+};

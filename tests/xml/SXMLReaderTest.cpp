@@ -1,0 +1,163 @@
+#include "xml/SXMLReader.h"
+
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include "support/Print.h"
+#include "testing/Output.h"
+#include "testing/ScratchDirectory.h"
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::MatchesRegex;
+using testing::StartsWith;
+using trv::concat;
+
+namespace {
+
+std::string repeated(const std::string& piece, int times) {
+  std::string text;
+  while (times-- > 0) text += piece;
+  return text;
+}
+
+/// Declares e1 to e9, each as ten references to the one before.
+std::string nestedEntities(const std::string& kind, const std::string& referenceStart) {
+  std::string text;
+  for (int i = 1; i < 10; ++i) {
+    text += concat("<!ENTITY ", kind, " e", i, " '", repeated(concat(referenceStart, "e", i - 1, ";"), 10), "'>");
+  }
+  return text;
+}
+
+struct Cursor : testing::Test {
+  SXMLReader open(const std::string& text) {
+    directory.write("a.xml", text);
+    return SXMLReader("a.xml");
+  }
+
+  const std::string tree = R"(<A n="a"><!-- B -->one<B n="b0"/><BB n="bb"/>two<B n="b1"><C n="c"/></B></A>)";
+  ScratchDirectory directory;
+  CapturedOutput errors{std::cerr};
+};
+
+TEST_F(Cursor, EntersAndLeavesElementsOnly) {
+  SXMLReader reader = open(tree);
+  EXPECT_EQ(reader.countChildren(), 3);
+  EXPECT_EQ(reader.countChildren("B"), 2);
+  EXPECT_EQ(reader.getNodeText(), "two");
+  EXPECT_EQ(reader.getNodeAttribute(1, "n"), "bb");
+  EXPECT_EQ(reader.getNodeAttribute(3, "n") + reader.getNodeAttribute("absent"), "");
+  EXPECT_TRUE(reader.existsChild("B", 1));
+  EXPECT_FALSE(reader.enter("B", 2) || reader.enter("B", -1) || reader.enter("b") || reader.enter("C"));
+
+  ASSERT_TRUE(reader.enter("B", 1) && reader.enter("C"));
+  for (const char* const name : {"c", "b1", "a", "a"}) {
+    EXPECT_EQ(reader.getNodeAttribute("n"), name);
+    reader.exit();
+  }
+}
+
+TEST_F(Cursor, FollowsPaths) {
+  const struct {
+    const char* path;
+    bool found;
+    const char* endsAt;
+  } table[] = {
+      {"A.", true, "a"},
+      {"A.B", true, "a"},
+      {"A.B.", true, "b0"},
+      {"A.B[0].", true, "b0"},
+      {"A.B[ +1x].", true, "b1"},
+      {"A.B[1].C.", true, "c"},
+      {"B.", false, "a"},
+      {"A.C.", false, "a"},
+      {"A.B[1].D.", false, "a"},
+      {"A.B[x].", false, "a"},
+      {"A.B[00].", false, "a"},
+      {"A.B[1.", false, "a"},
+      {"A.B[4294967297].", false, "a"},
+      {"A..", false, "a"},
+      {"", false, "bb"},
+      {"A", false, "bb"},
+  };
+  SXMLReader reader = open(tree);
+  for (const auto& [path, found, endsAt] : table) {
+    reader.gotoRoot();
+    reader.enter("BB");
+    EXPECT_EQ(reader.gotoNode(path), found) << path;
+    EXPECT_EQ(reader.getNodeAttribute("n"), endsAt) << path;
+  }
+}
+
+TEST_F(Cursor, GivesUtf8WhateverTheEncoding) {
+  SXMLReader reader = open("<?xml version='1.0' encoding='ISO-8859-1'?><A><n\xF3 v='\xE7&#x20AC;&#x1F600;'/></A>");
+  ASSERT_TRUE(reader.enter("nó"));
+  EXPECT_EQ(reader.getNodeAttribute("v"), "ç€\U0001F600");
+}
+
+TEST_F(Cursor, ReportsPathsThatAreNoFiles) {
+  directory.write("file", "");
+  std::filesystem::create_symlink("loop", "loop");
+  ASSERT_EQ(mkfifo("pipe", 0600), 0);
+  const std::pair<std::string, std::string> table[] = {
+      {"absent", "ENOENT: Path file_name does not exist, or path is an empty string."},
+      {"file/a", "ENOTDIR: A component of the path is not a directory."},
+      {"loop", "ELOOP: Too many symbolic links encountered while traversing the path."},
+      {std::string(5000, 'a'), "ENAMETOOLONG: File can not be read"},
+      {".", "Error parsing file: not a regular file (.)"},
+      {"pipe", "Error parsing file: not a regular file (pipe)"},
+  };
+  for (const auto& [path, line] : table) {
+    SXMLReader reader(path);
+    EXPECT_THAT(errors.takeLines(), ElementsAre(line, "empty XML document (" + path + ")"));
+    EXPECT_FALSE(reader.enter("A") || reader.countChildren() || reader.gotoNode("."));
+    EXPECT_EQ(reader.getNodeAttribute("n") + reader.getNodeText() + reader.getCurrentTagName(), "");
+    errors.take();
+  }
+}
+
+TEST_F(Cursor, RefusesWhatIsNotWellFormedAndSaysWhere) {
+  EXPECT_FALSE(open("<A>\n<B/>\n<C x=1/></A>").current());
+  EXPECT_THAT(errors.takeLines(), ElementsAre(MatchesRegex(R"(Error parsing file: .+ \(a.xml, line 3, column 6\))"),
+                                              "empty XML document (a.xml)"));
+}
+
+TEST_F(Cursor, RefusesEntitiesThatReachOutsideOrExplode) {
+  directory.write("secret", "<B/>");
+  const std::string laughs = "<!DOCTYPE A [<!ENTITY e0 'ha'>" + nestedEntities("", "&");
+  const std::pair<std::string, std::string> table[] = {
+      {"<!DOCTYPE A [<!ENTITY e SYSTEM 'secret'>]><A>&e;</A>", "secret"},
+      {laughs + "]><A>&e9;</A>", "expansions"},
+      {laughs + "]><A n='&e9;'/>", "expansions"},
+      {laughs + "<!ATTLIST A n CDATA '&e9;'>]><A/>", "attribute lists"},
+      {"<!DOCTYPE A [<!ENTITY % e0 ' '>" + nestedEntities("%", "&#37;") + "%e9;]><A/>", "parameter entities"},
+      {"<!DOCTYPE A [<!ENTITY e '" + std::string(100'000, 'x') + "'>]><A>" + repeated("&e;", 9000) + "</A>", "long"},
+  };
+  for (const auto& [text, reason] : table) {
+    EXPECT_FALSE(open(text).current()) << reason;
+    EXPECT_THAT(errors.takeLines().at(0), AllOf(StartsWith("Error parsing file: "), HasSubstr(reason)));
+  }
+}
+
+TEST_F(Cursor, AcceptsHarmlessEntitiesAndIgnoresAnOutsideDtd) {
+  directory.write("a.dtd", "<!ATTLIST A outside CDATA 'read'>");
+  const SXMLReader reader =
+      open("<!DOCTYPE A SYSTEM 'a.dtd' [<!ENTITY tol '1e-6'><!ENTITY b '<B/>'>]><A n='&tol;'>&b;" +
+           repeated("&amp;", 20'000) + "</A>");
+  EXPECT_EQ(reader.getNodeAttribute("n"), "1e-6");
+  EXPECT_EQ(reader.getNodeAttribute("outside"), "");
+  EXPECT_EQ(reader.countChildren("B"), 1);
+}
+
+TEST_F(Cursor, DeepNestingDoesNotOverflowTheStack) {
+  constexpr int depth = 200'000;
+  SXMLReader reader = open("<!DOCTYPE A [<!ELEMENT A (" + repeated("A,", depth) + "A)>]>" + repeated("<A>", depth) +
+                           repeated("</A>", depth));
+  int levels = 1;
+  while (reader.enter("A")) ++levels;
+  EXPECT_EQ(levels, depth);
+}
+
+}  // namespace
