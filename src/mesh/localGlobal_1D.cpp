@@ -1,0 +1,3 @@
+#include "mesh/localGlobal.h"
+
+trv::localGlobal_1D::localGlobal_1D() : localGlobal(edges) {}

@@ -1,0 +1,3 @@
+#include "mesh/localGlobal.h"
+
+trv::localGlobal_2D::localGlobal_2D() : localGlobal(faces) {}

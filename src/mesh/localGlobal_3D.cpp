@@ -1,0 +1,3 @@
+#include "mesh/localGlobal.h"
+
+trv::localGlobal_3D::localGlobal_3D() : localGlobal(volumes) {}

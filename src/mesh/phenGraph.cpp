@@ -1,0 +1,3 @@
+#include "mesh/phenGraph.h"
+
+trv::phenGraph::phenGraph() = default;

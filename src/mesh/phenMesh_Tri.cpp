@@ -1,0 +1,3 @@
+#include "mesh/phenMesh_Tri.h"
+
+trv::phenMesh_Tri::phenMesh_Tri() = default;
