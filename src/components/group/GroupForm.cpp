@@ -1,0 +1,144 @@
+#include "components/group/GroupForm.h"
+
+#include <array>
+
+#include "model/gPhenomenon.h"
+#include "support/Print.h"
+
+namespace trv {
+namespace {
+
+/// For a field that is of `kind`, whether it has been allocated; nothing for a field of another kind.
+std::optional<bool> isAllocatedAs(const gVectorField& field, gVectorField::Kind kind) {
+  if (field.stateType[0] != kind) return std::nullopt;
+  if (const auto* scalar = dynamic_cast<const gVectorField_Scalar*>(&field)) return scalar->isAllocated();
+  if (const auto* vector = dynamic_cast<const gVectorField_Vector*>(&field)) return static_cast<bool>(vector->vctr);
+  if (const auto* matrix = dynamic_cast<const gVectorField_sMatrix*>(&field)) {
+    return matrix->smtrx && matrix->smtrx->isAllocated() && matrix->smtrx_S;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+int GroupForm::buildWeakFormObject(const DataTriple& triple) {
+  announceBuild();
+  return keep(triple);
+}
+
+int GroupForm::computeWF() {
+  announceCompute();
+  return 1;
+}
+
+void GroupForm::announceBuild() const { printLine("--", className, "::buildWeakFormObject"); }
+
+void GroupForm::announceBuild(const DataTriple& triple) const {
+  announceBuild();
+  printLine("sz = ", triple.size());
+}
+
+bool GroupForm::checkCount(const DataTriple& triple, std::size_t expected) const {
+  if (triple.size() != expected) return fail(buildLine(concat("Data size is different from ", expected)));
+  return true;
+}
+
+gVectorField* GroupForm::findField(int id) const { return gPhen ? gPhen->findField(id) : nullptr; }
+
+gVectorField* GroupForm::bindField(const DataEntry& entry, std::string_view label, Trace trace) const {
+  const auto id = integerOf(entry, buildLine("Syst data is null"));
+  if (!id) return nullptr;
+  gVectorField* field = findField(*id);
+  if (trace == Trace::idOnly) {
+    printLine(label, " = ", *id);
+  } else if (field || trace == Trace::always) {
+    printLine(label, " = ", *id, "  -  ", entry.def);
+  }
+  if (!field) return fail(buildLine("gVectorField is null"));
+  return field;
+}
+
+int GroupForm::keep(const DataTriple& triple) {
+  data = triple;
+  return 1;
+}
+
+std::string GroupForm::buildLine(std::string_view problem) const {
+  return concat(problem, " -  ", className, "::buildWeakFormObject");
+}
+
+void GroupForm::announceCompute() const { printLine("                     --", className, "::computeWF"); }
+
+bool GroupForm::beginCompute() const {
+  announceCompute();
+  if (!checkReady(className)) return false;
+  if (!gPhen) return fail(computeLine("gPhen is null"));
+  if (!gPhen->gVectorFields) return fail(computeLine("Global state map is null"));
+  return true;
+}
+
+bool GroupForm::checkKind(const gVectorField& field, gVectorField::Kind kind) const {
+  constexpr std::array problems{"Global state is not a scalar", "Global state is not a vector",
+                                "Global state is not a matrix"};
+  if (!isAllocatedAs(field, kind).has_value()) return fail(computeLine(problems[kind], field));
+  return true;
+}
+
+bool GroupForm::checkStorage(const gVectorField& field, gVectorField::Kind kind) const {
+  if (isAllocatedAs(field, kind).value_or(false)) return true;
+  if (!checkKind(field, kind)) return false;
+  return fail(computeLine("Global state is not allocated", field));
+}
+
+std::string GroupForm::computeLine(std::string_view problem) const {
+  return concat(problem, " - ", className, "::computeWF");
+}
+
+std::string GroupForm::computeLine(std::string_view problem, const gVectorField& field) const {
+  return concat(computeLine(problem), " - globalState = ", field.id);
+}
+
+FieldForm::FieldForm(std::string_view className, std::vector<Position> positions)
+    : GroupForm(className), gs(positions.size()), positions(std::move(positions)) {}
+
+int FieldForm::buildWeakFormObject(const DataTriple& triple) {
+  announceBuild(triple);
+  return checkCount(triple, positions.size()) && bindPositions(triple);
+}
+
+int FieldForm::bindPositions(const DataTriple& triple) {
+  for (std::size_t i = 0; i < positions.size(); ++i) {
+    gs[i] = bindField(triple[i], positions[i].label, positions[i].trace);
+    if (!gs[i]) return 0;
+  }
+  return keep(triple);
+}
+
+int FieldForm::computeWF() {
+  if (!beginCompute()) return 0;
+  for (const gVectorField* field : gs) {
+    if (!field) return fail(computeLine("Vector field is null"));
+    if (!field->size) return fail(computeLine("Size of gvectorField is null"));
+  }
+  for (std::size_t i = 0; i < positions.size(); ++i) {
+    const auto kind = positions[i].kind;
+    if (!(positions[i].needsStorage ? checkStorage(*gs[i], kind) : checkKind(*gs[i], kind))) return 0;
+  }
+  return operate();
+}
+
+GslVector& FieldForm::vectorAt(std::size_t position) const {
+  return dynamic_cast<gVectorField_Vector&>(*gs[position]).vctr;
+}
+
+gVectorField_sMatrix& FieldForm::matrixAt(std::size_t position) const {
+  return dynamic_cast<gVectorField_sMatrix&>(*gs[position]);
+}
+
+bool checkAddable(GslVector& sum, const GslVector& a, const GslVector& b) {
+  if (sum.size() == a.size() && sum.size() == b.size()) return true;
+  BlasOperator<GSL>::vctrAdd(sum, a, b);  // refuses, with its line
+  return false;
+}
+
+}  // namespace trv

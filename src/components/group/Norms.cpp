@@ -1,0 +1,71 @@
+#include "components/group/Norms.h"
+
+#include <cmath>
+#include <numeric>
+
+#include "model/gPhenomenon.h"
+#include "support/Lookup.h"
+#include "support/Print.h"
+
+namespace trv {
+
+int WF_gPhenDotProd::buildWeakFormObject(const DataTriple& triple) {
+  const std::map<std::string_view, gVectorField**> roles{
+      {"vector1", &vector1}, {"vector2", &vector2}, {"target", &target}};
+  if (!checkCount(triple, roles.size())) return 0;
+  for (const DataEntry& entry : triple) {
+    const auto id = integerOf(entry, buildLine("Syst data is null A"));
+    if (!id) return 0;
+    gVectorField* field = findField(*id);
+    if (!field) return fail(buildLine("gVectorField is null"));
+    gVectorField** bound = lookUp(roles, entry.def);
+    if (!bound) return fail(buildLine("Unknown data definition"));
+    *bound = field;
+  }
+  for (const auto& [role, bound] : roles) {
+    if (!*bound) return fail(buildLine("Missing data definition"), " - def = ", role);
+  }
+  return keep(triple);
+}
+
+int WF_gPhenDotProd::computeWF() {
+  if (!checkReady(className)) return 0;
+  if (!vector1 || !vector2 || !target) return fail(computeLine("Vector field is null"));
+  if (!checkKind(*vector1, gVectorField::vectorKind) || !checkKind(*vector2, gVectorField::vectorKind) ||
+      !checkKind(*target, gVectorField::scalarKind)) {
+    return 0;
+  }
+  const GslVector& a = dynamic_cast<gVectorField_Vector&>(*vector1).vctr;
+  const GslVector& b = dynamic_cast<gVectorField_Vector&>(*vector2).vctr;
+  const std::span<double> values = dynamic_cast<gVectorField_Scalar&>(*target).sclr();
+  if (!a) return fail("Vector1 is not allocated - WF_gPhenDotProd::computeQtty");
+  if (!b) return fail("Vector2 is not allocated - WF_gPhenDotProd::computeQtty");
+  if (values.empty()) return fail("Target is not allocated - WF_gPhenDotProd::computeQtty");
+
+  double product = 0.0;
+  if (!gPhen->blasOp.vctrDotProd(a, b, product)) return 0;
+  values[0] = product;
+  return 1;
+}
+
+ErrorNorm::ErrorNorm(std::string_view className, double previous)
+    : FieldForm(className, {{.label = "gs_0", .trace = Trace::idOnly}, {.label = "gs_1", .trace = Trace::idOnly}}),
+      previous(previous) {}
+
+int ErrorNorm::buildWeakFormObject(const DataTriple& triple) {
+  announceBuild(triple);
+  // Positions after the second are not read.
+  return (triple.size() > gs.size() || checkCount(triple, gs.size())) && bindPositions(triple);
+}
+
+int ErrorNorm::operate() {
+  using Blas = BlasOperator<GSL>;
+  GslVector& gs_0 = vectorAt(0);
+  GslVector& gs_1 = vectorAt(1);
+  if (!checkAddable(gs_1, gs_1, gs_0) || !Blas::initVector(gs_0, previous) || !Blas::initVector(gs_1, 10.0)) return 0;
+  const auto current = gs_1.values();
+  const double norm = std::sqrt(std::inner_product(current.begin(), current.end(), current.begin(), 0.0));
+  return Blas::vctrMult(gs_0, -1.0) && Blas::vctrAdd(gs_1, gs_1, gs_0) && norm != 0.0;
+}
+
+}  // namespace trv
