@@ -1,0 +1,30 @@
+#include "components/named/WF_OperationVctr2Norm.h"
+
+#include "model/gPhenomenon.h"
+#include "support/Print.h"
+
+namespace trv {
+
+WF_OperationVctr2Norm::WF_OperationVctr2Norm() : NamedDataForm("WF_OperationVctr2Norm") {
+  acceptId("vector", vector);
+  acceptId("norm", norm, Notation::real);
+}
+
+int WF_OperationVctr2Norm::computeWF() {
+  if (!beginCompute()) return 0;
+  if (!gPhen->gVectorFields) return fail("Attempt to use an empty storage - WF_OperationVctr2Norm::computeWF");
+  const auto* source = vectorField(vector);
+  if (!source) return 0;
+  if (!gPhen->findField(norm)) return fail("designated vector field does not exist - WF_OperationVctr2Norm::computeWF");
+  const auto* target = scalarField(norm);
+  if (!target) return 0;
+  if (target->sclr().empty())
+    return fail("designated scalar field has incorrect size - WF_OperationVctr2Norm::computeWF");
+
+  double sum = 0.0;
+  if (!gPhen->blasOp.vctr2Norm(source->vctr, sum)) return 0;
+  target->sclr()[0] = sum;
+  return 1;
+}
+
+}  // namespace trv
