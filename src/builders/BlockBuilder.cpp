@@ -1,0 +1,121 @@
+#include "builders/BlockBuilder.h"
+
+#include "builders/GroupBuilder.h"
+#include "builders/PhenomenonBuilder.h"
+#include "builders/Wiring.h"
+#include "builders/componentFactory.h"
+#include "support/Lookup.h"
+#include "support/Print.h"
+#include "xml/ParserXML.h"
+
+namespace trv {
+namespace {
+
+int setParameters(const std::map<std::string, std::string>& values, blockAlgth& algorithm) {
+  for (const auto& [def, text] : values) {
+    if (!algorithm.algthPars) return fail("block parInd map is null - BlockBuilder::buildSimulationData");
+    if (!algorithm.algthPars->overwrite(def, text)) {
+      return fail("parameter simulation index not found - BlockBuilder::buildSimulationData - def = ", def);
+    }
+  }
+  return 1;
+}
+
+}  // namespace
+
+int BlockBuilder::buildBlocks(const std::map<int, XMLBlock>& records) {
+  discardBlocks();
+  for (const auto& [id, record] : records) {
+    Block& block = *(blockMap[id] = std::make_unique<Block_P>());
+    block.Id = id;
+    if (!buildBlock(record, block)) return 0;
+  }
+  return 1;
+}
+
+void BlockBuilder::discardBlocks() {
+  GroupBuilder::getInstance().allGroups.clear();
+  PhenomenonBuilder::getInstance().makeItEmpty();
+  PhenomenonRegistry::getInstance() = {};
+  blockMap.clear();
+}
+
+int BlockBuilder::buildBlock(const XMLBlock& record, Block& block) const {
+  if (!record.described) {
+    printLine("Block is listed but never described - BlockBuilder::buildBlocks - blkId = ", block.Id);
+    return fail("xmlGroups is null - BlockBuilder::buildBlocks");
+  }
+  block.expDefs = record.exposedDt;
+  block.reqDefs = record.requiredDt;
+  block.glbStIds = record.glbSts;
+  if (!GroupBuilder::getInstance().buildGroupsSet(record.groups, block.grpvec)) {
+    return fail("Building of Groups failed - BlockBuilder::buildBlocks");
+  }
+  for (const auto& [id, algorithmRecord] : record.blkAlgths) {
+    auto algorithm = buildAlgth(algorithmRecord);
+    if (!algorithm) return fail("Block algth building failed = ", block.Id, " - BlockBuilder::buildBlocks");
+    for (const int groupId : algorithmRecord.localGlobal) {
+      Group* group = lookUp(block.grpvec, groupId);
+      if (!group) return fail("Group not found - BlockBuilder::buildBlocks - grpId = ", groupId);
+      algorithm->grpVec.push_back(group);
+    }
+    block.algthMap.emplace(id, std::move(algorithm));
+  }
+  return 1;
+}
+
+std::unique_ptr<blockAlgth> BlockBuilder::buildAlgth(const XMLBlockAlgorithm& record) const {
+  auto algorithm = componentFactory::getInstance().buildBlockAlgth(record.code);
+  if (!algorithm) return fail("Block algorithm building returned NULL - BlockBuilder::buildAlgth");
+  algorithm->Id = record.id;
+  algorithm->code = record.code;
+  if (!record.algthPar.empty()) algorithm->algthPars = ParameterList(record.algthPar);
+  algorithm->grpTskVec = record.localGlobalGrpTsk;
+
+  if (!bindValues(record.localGlobalExposedDt, algorithm->expDt)) {
+    return fail("exp algth syst data not found - KernelBuilder::buildAlgth");
+  }
+  if (!bindValues(record.localGlobalRequiredDt, algorithm->reqDtNotGrps)) {
+    return fail("reqNot algth syst data not found - KernelBuilder::buildAlgth");
+  }
+  for (const auto& [groupId, names] : record.grpRequiredDt) {
+    BoundValues& values = algorithm->reqDtFromGrps[groupId];
+    if (!bindValues(names, values)) {
+      return fail("blkGrp reqDt not found - KernelBuilder::buildAlgth - GrpId = ", groupId,
+                  " - data def = ", names[values.size()]);
+    }
+  }
+  return algorithm;
+}
+
+std::unique_ptr<blockAlgth> BlockBuilder::instantiateBlkAlgth(int code) const {
+  if (code != 0) return fail("Unknown blockAlgth code - BlockBuilder::instantiateBlkAlgth");
+  return componentFactory::getInstance().buildBlockAlgth(code);
+}
+
+int BlockBuilder::workCoupledData() const {
+  if (!GroupBuilder::getInstance().workCoupledData()) {
+    return fail("workCoupledData failed - KernelBuilder::workCoupledData");
+  }
+  return 1;
+}
+
+int BlockBuilder::buildSimulationData() {
+  printLine("building simulation data - BlockBuilder::buildSimulationData");
+  for (const auto& [blockId, record] : ParserXML::getInstance().blocks) {
+    const Block* block = lookUp(blockMap, blockId);
+    if (!block) return fail("block not found - BlockBuilder::buildSimulationData");
+    if (!record.described) return fail("xml block algth map is null - BlockBuilder::buildSimulationData");
+    for (const auto& [id, algorithmRecord] : record.blkAlgths) {
+      blockAlgth* algorithm = lookUp(block->algthMap, id);
+      if (!algorithm) return fail("block algth not found - BlockBuilder::buildSimulationData");
+      if (!setParameters(algorithmRecord.simAlgthPar, *algorithm)) return 0;
+    }
+  }
+  if (!GroupBuilder::getInstance().buildSimulationData()) {
+    return fail("group simulation building failed - BlockBuilder::buildSimulationData");
+  }
+  return 1;
+}
+
+}  // namespace trv

@@ -1,0 +1,109 @@
+#include "builders/KernelBuilder.h"
+
+#include "builders/BlockBuilder.h"
+#include "builders/Wiring.h"
+#include "builders/componentFactory.h"
+#include "support/Lookup.h"
+#include "support/Print.h"
+#include "xml/ParserXML.h"
+
+namespace trv {
+namespace {
+
+/// A name that is exposed twice is one value, so the slots follow the first appearances without gaps.
+void nameSystemData(const XMLSystData& names) {
+  SystData& table = SystData::getInstance() = {};
+  table.allocate(names.defIndex.size());
+  for (const std::string& name : names.defs) {
+    if (!table.getSysDataFromDef(name)) table.insertSysData(name, table.getSysDtSize());
+  }
+}
+
+int giveBlocks(const std::vector<int>& ids, const Blocks& allBlocks, kernelAlgth& algorithm) {
+  std::vector<Block*> blocks;
+  for (const int id : ids) {
+    Block* block = lookUp(allBlocks, id);
+    if (!block) return fail("Block not found - KernelBuilder::buildKernel - blkId = ", id);
+    blocks.push_back(block);
+  }
+  algorithm.setBlockVec(std::move(blocks));
+  return 1;
+}
+
+}  // namespace
+
+int KernelBuilder::buildKernel(const std::string& fileName) {
+  ParserXML& parser = ParserXML::getInstance();
+  parser.simulatorFile = fileName;
+  parser.readSimulatorXML();
+  parser.status = parser.getSimulatorXmlData();
+  if (!parser.status) return fail("getting simulator data failed - KernelBuilder::buildKernel");
+
+  const XMLKernel& record = parser.kernel;
+  kernel = std::make_unique<Kernel_Pp>();
+  kernel->setId(record.id);
+  kernel->setExpDt(record.exposedDt);
+  kernel->setReqDt(record.requiredDt);
+  nameSystemData(parser.systData);
+
+  BlockBuilder& blockBuilder = BlockBuilder::getInstance();
+  if (!blockBuilder.buildBlocks(parser.blocks)) return fail("Building Blocks failed - KernelBuilder::buildKernel");
+  kernel->setBlcks(&blockBuilder.blockMap);
+
+  if (!instantiateKernelAlgth(*record.krnlAlgth)) {
+    return fail("Kernel algth building failed - KernelBuilder::buildKernel");
+  }
+  if (!giveBlocks(record.krnlAlgth->localGlobal, blockBuilder.blockMap, *kernel->getKrnlAlgthm())) return 0;
+  if (!blockBuilder.workCoupledData()) return fail("workCoupledData failed - KernelBuilder::buildKernel");
+  return 1;
+}
+
+int KernelBuilder::instantiateKernelAlgth(const XMLKernelAlgorithm& record) {
+  if (!kernel) return fail("there is no kernel yet - KernelBuilder::instantiateKernelAlgth");
+  auto algorithm = componentFactory::getInstance().buildKernelAlgorithm(record.code);
+  if (!algorithm) {
+    return fail("Building of kernelAlgth failed - KernelBuilder::instantiateKernelAlgth - kalgCd = ", record.code);
+  }
+  algorithm->setCode(record.code);
+  algorithm->setId(record.id);
+  algorithm->setAlgthPars(ParameterList(record.sysPar));
+  algorithm->setBlkAlgth(record.blkAlgthVec);
+
+  BoundValues exposed;
+  if (!bindValues(record.localGlobalExposedDt, exposed)) {
+    return fail("exp algth syst data not found - KernelBuilder::buildKernel");
+  }
+  algorithm->setExpDt(std::move(exposed));
+
+  std::map<int, BoundValues> required;
+  for (const auto& [blockId, names] : record.blkRequiredDt) {
+    if (!bindValues(names, required[blockId]))
+      return fail("req algth syst data not found - KernelBuilder::buildKernel");
+  }
+  algorithm->setReqDtFromBlks(std::move(required));
+  kernel->setKrnlAlgthm(std::move(algorithm));
+  return 1;
+}
+
+int KernelBuilder::buildSimulationData(const std::string& fileName) {
+  printLine("building simulation data - KernelBuilder::buildSimulationData");
+  ParserXML& parser = ParserXML::getInstance();
+  parser.simulationFile = fileName;
+  parser.readSimulationXML();
+  parser.status = parser.getSimulationXmlData();
+  if (!parser.status) return fail("recovering simulation data failed - KernelBuilder::buildSimulationData");
+
+  kernelAlgth* algorithm = kernel ? kernel->getKrnlAlgthm() : nullptr;
+  if (!algorithm) return fail("there is no kernel algorithm yet - KernelBuilder::buildSimulationData");
+  for (const auto& [name, text] : parser.kernel.krnlAlgth->simSysPar) {
+    if (!algorithm->getAlgthPars().overwrite(name, text)) {
+      return fail("parameter simulation index not found - KernelBuilder::buildSimulationData");
+    }
+  }
+  if (!BlockBuilder::getInstance().buildSimulationData()) {
+    return fail("building simulation data for blocks failed - KernelBuilder::buildSimulationData");
+  }
+  return 1;
+}
+
+}  // namespace trv
