@@ -133,9 +133,12 @@ int gPhenomenon_P::computeExecCode(int execCode) {
   blasOp.node = phenNode;
   const int result =
       runCommand(*phenNode, {Id, execCode}, stdt->getSysData(), [&] { return gPhenomenon::computeExecCode(execCode); });
-  if (result == 0)
-    printLine("Execution of execcode failed - rank = ", worldRank(), " - gPhenomenon_P::computeExecCode");
-  return result;
+  if (result != 0) return result;
+  if (const auto* forms = lookUp(execCodeSets, execCode); forms && forms->empty()) {
+    printLine("size of execCode vector is zero - gPhenomenon_P::computeExecCode - phenId = ", Id,
+              " - execCd = ", execCode);
+  }
+  return fail("Execution of execcode failed - rank = ", worldRank(), " - gPhenomenon_P::computeExecCode");
 }
 
 }  // namespace trv
