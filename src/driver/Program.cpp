@@ -1,0 +1,99 @@
+#include "driver/Program.h"
+
+#include <mpi.h>
+
+#include <iostream>
+
+#include "driver/Simulator.h"
+#include "driver/Torvane.h"
+#include "parallel/World.h"
+#include "support/Print.h"
+#include "support/Util.h"
+
+namespace trv {
+namespace {
+
+void report(const std::exception& error) {
+  const auto* badNumber = dynamic_cast<const Util::FormatError*>(&error);
+  std::cerr << concat(error.what(), '\n', badNumber ? badNumber->explanation() + '\n' : "");
+}
+
+/// Runs a build step, and gives whether it succeeded on every process.
+bool builtEverywhere(int (H_Node::*step)()) {
+  bool builtHere = false;
+  try {
+    builtHere = (Torvane::getInstance().*step)();
+  } catch (const std::exception& error) {
+    report(error);
+  }
+  return allSucceeded(builtHere);
+}
+
+/// The launcher gives standard input to world rank 0 alone; a read elsewhere would never return.
+void waitForOperator() {
+  int answer = 0;
+  if (worldRank() == 0) std::cin >> answer;
+}
+
+bool build() {
+  Torvane& top = Torvane::getInstance();
+  top.setSimulatorFileName("Simulator.xml");
+  if (top.buildHierInfra("LevelSize.dat") < 0) return fail("Houve algum erro na construcao dos niveis");
+  if (!builtEverywhere(&H_Node::buildSimulator)) return fail("Building of Simulator failed - main");
+  if (worldRank() == 0) printLine("Simulator ready to fly ! It needs simulation data");
+  waitForOperator();
+
+  top.setSimulationFileName("Simulation.xml");
+  if (!builtEverywhere(&H_Node::buildSimulation)) return fail("building of simulation failed - Main");
+  printLine("simulation building is finished - Main ");
+  waitForOperator();
+  return true;
+}
+
+bool run(int timedRuns) {
+  bool allRan = true;
+  double seconds = 0.0;
+  for (int i = 0; i < timedRuns; ++i) {
+    MPI::COMM_WORLD.Barrier();
+    const double start = MPI::Wtime();
+    if (!Simulator::getInstance().Execute(0)) allRan = fail("simulation failed - main() ");
+    seconds += MPI::Wtime() - start;
+  }
+  if (worldRank() == 0) {
+    printLine("=======================");
+    printLine("==== Time = ", seconds / timedRuns);
+    printLine("=======================");
+  }
+  return allRan;
+}
+
+}  // namespace
+
+ExitStatus runProgram(void (*setKernelFlag)(Simulator&), int timedRuns) {
+  std::ios::sync_with_stdio(false);  // a line is then one write, and the processes' lines do not cut into each other
+  MPI::Init();
+  MPI::COMM_WORLD.Set_errhandler(MPI::ERRORS_THROW_EXCEPTIONS);
+
+  ExitStatus status = buildFailed;
+  try {
+    if (build()) {
+      status = runFailed;
+      setKernelFlag(Simulator::getInstance());
+      if (run(timedRuns)) status = succeeded;
+    }
+    Torvane::getInstance().releaseHierInfra();
+    MPI::Finalize();
+    return status;
+  } catch (MPI::Exception& error) {
+    std::cerr << concat("MPI error: ", error.Get_error_string(), '\n');
+  } catch (const std::exception& error) {
+    report(error);
+  }
+  // The other processes may be waiting for this one at any message.
+  if (status == succeeded) status = runFailed;
+  std::cout.flush();
+  MPI::COMM_WORLD.Abort(status);
+  return status;
+}
+
+}  // namespace trv
