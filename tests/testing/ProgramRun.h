@@ -1,0 +1,37 @@
+// Runs the whole program on a copy of a case, as a user would, and keeps what each process printed.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "testing/Output.h"
+
+/// The input files of a run.
+struct Case {
+  /// cases/TrvCase_1 on a tree of these level sizes.
+  static Case example(const std::vector<int>& levelSizes = {1, 1, 1, 1});
+
+  /// A copy in which the first `from` of a file reads `to`.
+  Case with(const std::string& fileName, const std::string& from, const std::string& to) const;
+
+  std::map<std::string, std::string> files;  ///< Name to content.
+  int processes = 1;
+};
+
+struct RunOptions {
+  bool launcher = true;                    ///< Otherwise the program is started by itself, as one process.
+  std::string input = {};                  ///< Standard input ends after this.
+  std::optional<Case> onLastProcess = {};  ///< What the last process finds in place of the others' files.
+  std::string program = {};                ///< simcase, unless given.
+};
+
+struct ProgramRun {
+  int status = -1;         ///< 124 when the run was stopped at its time limit.
+  std::vector<Lines> out;  ///< By world rank.
+  std::string errors;      ///< Standard error of all processes and of the launcher.
+};
+
+/// Each process can allocate about 2 GB, so that a huge size is refused on a machine of any size.
+ProgramRun runCase(const Case& input, const RunOptions& options = {});
