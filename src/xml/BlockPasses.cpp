@@ -32,7 +32,7 @@ void readBlock(Element element, XMLBlock& block, ParserXML& parser) {
     const auto group = std::make_shared<XMLGroup>();
     group->id = id;
     block.groups.emplace(id, group);
-    parser.groups.emplace(id, group);
+    group->listedBefore = !parser.groups.emplace(id, group).second;
   }
   block.glbSts = element.list("glbSts", integerOf("id"));
   block.blkAlgths = element.byId("blkAlgth", readAlgorithm);

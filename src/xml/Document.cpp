@@ -24,9 +24,11 @@ namespace {
 
 using namespace xercesc;
 
-// Together they bound what entities can add to a document.
-constexpr XMLSize_t maxEntityExpansions = 10'000;
-constexpr XMLSize_t maxEntityLength = 10'000;
+// What a document type may add to its document, in characters: by entities, and as much by default attributes.
+// Every few characters can make a node of some hundred bytes.
+constexpr XMLSize_t maxEntityExpansions = 2'000;
+constexpr XMLSize_t maxEntityLength = 1'000;
+constexpr XMLSize_t maxDefaultsLength = maxEntityExpansions * maxEntityLength;
 
 /// The toolkit's own transcoders depend on the locale, allocate for every text and may throw.
 std::string toUtf8(std::u16string_view text) {
@@ -153,6 +155,17 @@ class GuardedParser final : public XercesDOMParser {
     return element;
   }
 
+  void startElement(const XMLElementDecl& element, unsigned urlId, const XMLCh* prefix,
+                    const RefVectorOf<XMLAttr>& attributes, XMLSize_t count, bool isEmpty, bool isRoot) override {
+    for (XMLSize_t i = 0; i < count; ++i) {
+      const XMLAttr& attribute = *attributes.elementAt(i);
+      if (attribute.getSpecified()) continue;
+      defaultsLength += XMLString::stringLen(attribute.getQName()) + XMLString::stringLen(attribute.getValue());
+    }
+    if (defaultsLength > maxDefaultsLength) refuse(u"default attributes add too much");
+    XercesDOMParser::startElement(element, urlId, prefix, attributes, count, isEmpty, isRoot);
+  }
+
   // The limit on expansions sees neither the length of an entity, nor parameter entities, nor default values.
   void entityDecl(const DTDEntityDecl& entity, bool isParameterEntity, bool) override {
     if (isParameterEntity) refuse(u"parameter entities are not allowed");
@@ -173,6 +186,7 @@ class GuardedParser final : public XercesDOMParser {
   SecurityManager limits;
   HandlerBase throwOnFatalError;
   bool hasEntities = false;
+  XMLSize_t defaultsLength = 0;
   std::vector<std::pair<const DOMElement*, long>> lines;
 };
 

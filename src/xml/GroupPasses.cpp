@@ -48,7 +48,7 @@ void readGPhen(Element element, XMLGroup& group, ParserXML& parser) {
     const int id = phenomenon->id = listed.integer("id");
     phenomenon->group = &group;
     group.phenomena.emplace(id, phenomenon);
-    parser.phenomena.emplace(id, phenomenon);
+    phenomenon->listedBefore = !parser.phenomena.emplace(id, phenomenon).second;
     gPhen.phenRequiredDt.emplace(id, listed.positioned("requiredDt", "localIndex", textOf("def")));
   }
   readWeakForms(element, gPhen);

@@ -117,6 +117,7 @@ struct XMLGroup;
 
 struct XMLPhenomenon : XMLLevel, XMLWeakFormSet {
   const XMLGroup* group = nullptr;
+  bool listedBefore = false;  ///< By another Group element, whose record takes the description; this one stays blank.
   bool described = false;  ///< False when a group lists it but it has no element: then only `id` and `group` are set.
   int code = -1;
   std::string def;
@@ -184,9 +185,10 @@ struct XMLGroupTask {
 };
 
 struct XMLGroup : XMLLevel {
+  bool listedBefore = false;  ///< By another Block element, whose record takes the description; this one stays blank.
   std::optional<XMLgPhen> gPhen;  ///< Absent when a block lists the group but it has no element: only `id` is set.
   std::map<std::string, int> grpIndex;
-  /// Never null. Shared with `ParserXML::phenomena`, except that an id listed before gets a record that stays blank.
+  /// Never null. Shared with `ParserXML::phenomena`, unless `listedBefore`.
   std::map<int, std::shared_ptr<XMLPhenomenon>> phenomena;
   std::map<int, XMLGlobalState> glbSts;
   std::map<int, XMLGroupTask> groupTasks;
@@ -207,7 +209,7 @@ struct XMLBlockAlgorithm {
 struct XMLBlock : XMLLevel {
   bool described = false;  ///< False when the kernel lists it but it has no element: then only `id` is set.
   std::map<std::string, int> blkIndex;
-  /// Never null. Shared with `ParserXML::groups`, except that an id listed before gets a record that stays blank.
+  /// Never null. Shared with `ParserXML::groups`, unless `listedBefore`.
   std::map<int, std::shared_ptr<XMLGroup>> groups;
   std::vector<int> glbSts;
   std::map<int, XMLBlockAlgorithm> blkAlgths;

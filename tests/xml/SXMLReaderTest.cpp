@@ -133,7 +133,9 @@ TEST_F(Cursor, RefusesEntitiesThatReachOutsideOrExplode) {
       {laughs + "]><A n='&e9;'/>", "expansions"},
       {laughs + "<!ATTLIST A n CDATA '&e9;'>]><A/>", "attribute lists"},
       {"<!DOCTYPE A [<!ENTITY % e0 ' '>" + nestedEntities("%", "&#37;") + "%e9;]><A/>", "parameter entities"},
-      {"<!DOCTYPE A [<!ENTITY e '" + std::string(100'000, 'x') + "'>]><A>" + repeated("&e;", 9000) + "</A>", "long"},
+      {"<!DOCTYPE A [<!ENTITY e '" + repeated("<B/>", 2400) + "'>]><A>" + repeated("&e;", 1900) + "</A>", "long"},
+      {"<!DOCTYPE A [<!ATTLIST B n CDATA '" + std::string(100'000, 'x') + "'>]><A>" + repeated("<B/>", 100) + "</A>",
+       "default attributes"},
   };
   for (const auto& [text, reason] : table) {
     EXPECT_FALSE(open(text).current()) << reason;
