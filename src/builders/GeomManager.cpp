@@ -36,6 +36,15 @@ int shareEntity(const GeomGraph& graph, GeomGraph& other, int id, Collapser& col
   return 1;
 }
 
+/// Adds the ids of all that lies below `entity`. Unlike `getGeomEntWithDim` it takes children of mixed dimensions,
+/// such as the curves and the isolated points of a surface.
+void collectPartIds(const GeomEntity& entity, std::set<int>& ids) {
+  if (!entity.children) return;
+  for (const GeomEntity* child : *entity.children) {
+    if (ids.insert(child->geId).second) collectPartIds(*child, ids);
+  }
+}
+
 int installMasterMesh(Phenomenon& phenomenon, std::unique_ptr<GeomMesh>& mesh) {
   if (!phenomenon.geomMeshMap) return fail("meshes map is null", inMeshing);
   const auto entry = phenomenon.geomMeshMap->find(phenomenon.masterGeomMesh);
@@ -248,6 +257,7 @@ int GeomManager::shareEntities(const PhenomenonRecords& phenomena) const {
   for (const auto& [phenId, record] : phenomena) {
     Phenomenon* phenomenon = findPhenomenon(phenId, "phen");
     if (!phenomenon) return 0;
+    if (!record) return fail("xml phen is null", inBuild);
     phenomenon->meshSharing = record->geomMeshShring;
     for (const auto& [otherId, entityIds] : record->geomMeshShring) {
       const Phenomenon* other = findPhenomenon(otherId, "sharing phen");
@@ -267,11 +277,9 @@ int GeomManager::extendSharing(int phenId, int entityId, const std::set<int>& ot
   sharingSets[{phenId, entityId}].insert(others.begin(), others.end());
   const GeomEntity* entity = lookUp(entities, entityId);
   if (!entity) return fail("geomEntity not found", inBuild);
-  EntityMap parts;
-  for (int dim = 0; dim < entity->structDim; ++dim) {
-    if (!entity->getGeomEntWithDim(dim, &parts)) return fail("geomEntity look up failed", inBuild);
-  }
-  for (const auto& [partId, part] : parts) {
+  std::set<int> partIds;
+  collectPartIds(*entity, partIds);
+  for (const int partId : partIds) {
     for (const int other : others) {
       sharingSets[{phenId, partId}].insert(other);
       sharingSets[{other, partId}].insert(phenId);
@@ -283,6 +291,7 @@ int GeomManager::extendSharing(int phenId, int entityId, const std::set<int>& ot
 int GeomManager::printGeomGraphs() const {
   constexpr const char* where = " - GeomManager::printGeomGraphs";
   for (const auto& [phenId, graph] : graphs) {
+    if (!graph->root->children) return fail("geom graph root children is null", where);
     traceLine("root Id = ", graph->root->geId, " - root copyId = ", graph->root->copyId, where);
     for (const GeomEntity* child : *graph->root->children) {
       if (!printGe(child)) return fail("printing geom ent failed", where);

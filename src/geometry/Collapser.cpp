@@ -23,8 +23,9 @@ void forEachDownwardLink(GeomEntity& entity, Visit visit) {
 
 /// Whether every parent of `entity` has a list of children to take it from.
 int checkParents(const GeomEntity& entity, const char* operation) {
-  if (!entity.parents || std::ranges::all_of(*entity.parents, [](auto* p) { return p->children.has_value(); }))
+  if (!entity.parents || std::ranges::all_of(*entity.parents, [](auto* p) { return p->children.has_value(); })) {
     return 1;
+  }
   printLine("asking to remove a child from a null children list - GeomEntity::removeChild");
   return fail("removing collapsed child failed - GeomEntity::", operation);
 }
@@ -155,8 +156,9 @@ int GeomEntity::collapseL(GeomEntity* other) {
 
 int GeomEntity::collapseLayer(GeomEntity* other) {
   if (!other) return fail("trying to collapse a null geom entity - GeomEntity::collapseLayer");
-  if (geId != other->geId)
+  if (geId != other->geId) {
     return fail("trying to collapse copies from different geom ents - GeomEntity::collapseLayer");
+  }
   if (copyId == other->copyId) return 1;
   if (!takeParents(*this, *other, "collapseLayer")) return 0;
   if (structDim < 1) return 1;

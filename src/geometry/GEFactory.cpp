@@ -37,10 +37,12 @@ EntityPtr GEFactory::CreatGE(int structDim, int spaceDim, long curveType) {
       return fail("unknown spdDim A - GEFactory::CreatGE");
     case 1:
       if (spaceDim == 1) return make<GE_1D_1D>();
-      if (spaceDim == 2)
+      if (spaceDim == 2) {
         return makeCurve<GE_1D_2D, AR_1D_2D, SP_1D_2D>(curveType, "unknown type A - GEFactory::CreatGE");
-      if (spaceDim == 3)
+      }
+      if (spaceDim == 3) {
         return makeCurve<GE_1D_3D, AR_1D_3D, SP_1D_3D>(curveType, "unknown type B - GEFactory::CreatGE");
+      }
       return fail("unknown spdDim B - GEFactory::CreatGE");
     case 2:
       if (spaceDim == 2) return make<GE_2D_2D>();

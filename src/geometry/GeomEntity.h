@@ -56,7 +56,7 @@ class GeomEntity {
   GeomEntity* lookForParent(const GeomEntity* like) const;
 
   /// Adds the sub-entities of dimension `dim` to `storage`. The first child's dimension stands for that of all
-  /// children, so an isolated point of a surface is collected among its curves.
+  /// children: an isolated point of a surface is collected among its curves, and fails a search for its points.
   int getGeomEntWithDim(int dim, EntityMap* storage) const;
 
   /// Merges `other`, a copy of this entity, into it, and the sub-entities of `other` into this one's. Each survivor

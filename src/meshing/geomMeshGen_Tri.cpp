@@ -133,8 +133,9 @@ long geomMeshGen_Tri::addPoint(double2 position, int flag) {
 }
 
 int geomMeshGen_Tri::insertPoint(long vertex) {
-  if (!globalMesh || !globalMesh->hasVertex(vertex))
+  if (!globalMesh || !globalMesh->hasVertex(vertex)) {
     return fail("vertex is nonexistent - geomMeshGen_Tri::insertPoint");
+  }
   const double2 point = globalMesh->getVertexNodalVls(vertex);
   if (hasBox && !isStrictlyInside(box, point)) {
     return fail("point (", point.x, ", ", point.y, ") is not inside the bounding box - geomMeshGen_Tri::insertPoint");

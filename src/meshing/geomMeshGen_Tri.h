@@ -1,6 +1,7 @@
 // Meshes a planar geometry with triangles. It starts from two triangles that fill the bounding box, inserts the
 // points and the samples of the curves one by one (Bowyer-Watson), swaps edges until every piece of a curve is an
-// edge, and marks the faces outside the surfaces. It adds no interior points and removes no faces.
+// edge, and marks the faces outside the surfaces. It adds no interior points and removes no faces, and it
+// refuses a surface with isolated points or curves.
 //
 // On the way, every point entity gets a point mesh and every curve a line mesh, in its `ownGMesh`.
 #pragma once

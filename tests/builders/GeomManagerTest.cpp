@@ -196,6 +196,17 @@ TEST_F(Manager, ExtendsSharingToSubEntitiesAndLosesNone) {
   EXPECT_THAT(phenomena[1].meshSharing.at(2), ElementsAre(12, 100));
 }
 
+TEST_F(Manager, SharesTheIsolatedPointOfASurface) {
+  geometry.geomEntities[101].children.push_back(5);
+  geometry.geomEntities[101].isolChldrn = {{5}};
+  for (const int id : {1, 2}) geometry.geomGraphs[id].geomRel = {101};
+  share(1, 2, 101);
+  ASSERT_EQ(build(), 1) << output.take();
+  EXPECT_EQ(find(2, 5), find(1, 5));
+  EXPECT_THAT(find(2, 101)->isolChldrn->at(0), ElementsAre(find(1, 5)));
+  for (const int id : {2, 3, 4, 5, 12, 14, 15}) EXPECT_THAT(manager.sharingSets.at({2, id}), ElementsAre(1)) << id;
+}
+
 TEST_F(Manager, RefusesBadDescriptions) {
   auto& entity = geometry.geomEntities;
   const std::pair<std::function<void()>, std::string> cases[] = {
@@ -220,7 +231,8 @@ TEST_F(Manager, RefusesBadDescriptions) {
       {[&] {
          geometry.geomMeshShring[{1, 99}] = {2};
        },
-       "geomEntity not found"}};
+       "geomEntity not found"},
+      {[&] { records[3] = nullptr; }, "xml phen is null"}};
   const XMLGeomManager sound = geometry;
   for (const auto& [spoil, line] : cases) {
     geometry = sound;

@@ -1,7 +1,7 @@
 // The links between entities, the merging of copies, and the graph.
 #include <functional>
 
-#include "geometry/Drawing.h"
+#include "geometry/EntityFixture.h"
 #include "geometry/GeomGraph.h"
 #include "mesh/GeomMesh.h"
 
@@ -11,9 +11,9 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Key;
-using Links = Drawing;
-using Collapse = Drawing;
-using Graph = Drawing;
+using Links = EntityFixture;
+using Collapse = EntityFixture;
+using Graph = EntityFixture;
 
 GeomEntity* child(const GeomEntity* entity, int position) { return entity->children->at(position); }
 

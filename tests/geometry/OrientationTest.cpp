@@ -2,7 +2,7 @@
 #include <numbers>
 #include <random>
 
-#include "geometry/Drawing.h"
+#include "geometry/EntityFixture.h"
 #include "geometry/Surfaces.h"
 
 namespace trv {
@@ -12,7 +12,7 @@ using std::numbers::pi;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using Flags = std::map<int, int>;
-using Orientation = Drawing;
+using Orientation = EntityFixture;
 
 void turnRound(GeomEntity* curve) { std::ranges::reverse(*curve->children); }
 

@@ -4,7 +4,7 @@
 
 #include "geometry/Arcs.h"
 #include "geometry/BezierCurves.h"
-#include "geometry/Drawing.h"
+#include "geometry/EntityFixture.h"
 #include "geometry/Surfaces.h"
 #include "geometry/Volumes.h"
 #include "support/Util.h"
@@ -15,9 +15,9 @@ namespace {
 using std::numbers::pi;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using Points = Drawing;
-using Curves = Drawing;
-using Factory = Drawing;
+using Points = EntityFixture;
+using Curves = EntityFixture;
+using Factory = EntityFixture;
 
 TEST_F(Factory, MakesTheClassOfEachCombination) {
   const std::tuple<int, int, int, std::type_index, int> cases[] = {

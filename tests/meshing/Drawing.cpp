@@ -127,8 +127,9 @@ GeomEntity* Drawing::copyOf(GeomEntity* entity, EntityMap& copies) {
   GeomEntity*& copy = copies[entity->geId];
   if (copy) return copy;
   copy = entities.emplace_back(entity->copy()).get();
-  if (entity->children)
+  if (entity->children) {
     copy->setChildren({{copyOf(entity->children->front(), copies), copyOf(entity->children->back(), copies)}});
+  }
   return copy;
 }
 

@@ -27,8 +27,9 @@ XMLGeomManager twoTriangles() {
   for (int id = 0; const auto& [x, y] : {std::pair{0, 0}, {4, 0}, {4, 3}, {6, 1}}) {
     add(id++, 0, {}).geomPar = {{"coord_x", concat(x, "e0")}, {"coord_y", concat(y, "e0")}};
   }
-  for (int id = 10; const auto& [from, to] : {std::pair{0, 1}, {1, 2}, {2, 0}, {1, 3}, {3, 2}})
+  for (int id = 10; const auto& [from, to] : {std::pair{0, 1}, {1, 2}, {2, 0}, {1, 3}, {3, 2}}) {
     add(id++, 1, {from, to});
+  }
   add(20, 2, {10, 11, 12});
   add(21, 2, {11, 13, 14});
   geometry.geomGraphs[1] = {1, {20, 21}, {"-1e0", "-1e0", "9e0", "9e0"}};
