@@ -52,14 +52,14 @@ int BlockBuilder::buildBlock(const XMLBlock& record, Block& block) const {
     return fail("Building of Groups failed - BlockBuilder::buildBlocks");
   }
   for (const auto& [id, algorithmRecord] : record.blkAlgths) {
-    auto algorithm = buildAlgth(algorithmRecord);
-    if (!algorithm) return fail("Block algth building failed = ", block.Id, " - BlockBuilder::buildBlocks");
+    auto made = buildAlgth(algorithmRecord);
+    if (!made) return fail("Block algth building failed = ", block.Id, " - BlockBuilder::buildBlocks");
+    blockAlgth& algorithm = *(block.algthMap[id] = std::move(made));
     for (const int groupId : algorithmRecord.localGlobal) {
       Group* group = lookUp(block.grpvec, groupId);
       if (!group) return fail("Group not found - BlockBuilder::buildBlocks - grpId = ", groupId);
-      algorithm->grpVec.push_back(group);
+      algorithm.grpVec.push_back(group);
     }
-    block.algthMap.emplace(id, std::move(algorithm));
   }
   return 1;
 }

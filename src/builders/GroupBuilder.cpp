@@ -102,10 +102,11 @@ int GroupBuilder::buildGroupsSet(const std::map<int, std::shared_ptr<XMLGroup>>&
   for (const auto& [id, record] : records) {
     Group_Pp& group = *(groupSet[id] = std::make_unique<Group_Pp>());
     group.Id = id;
-    const bool listedBefore = !allGroups.emplace(id, &group).second;
+    allGroups.emplace(id, &group);
     if (!record->gPhen) {
-      return fail(listedBefore ? "Group is listed by two Blocks" : "Group is listed but never described",
-                  " - GroupBuilder::buildGroupsSet - grpId = ", id);
+      return fail(
+          record->listedBefore ? "Group is listed by two Block elements" : "Group is listed but never described",
+          " - GroupBuilder::buildGroupsSet - grpId = ", id);
     }
     if (!buildGroup(*record, group)) return 0;
   }

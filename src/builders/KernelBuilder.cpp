@@ -23,10 +23,12 @@ int giveBlocks(const std::vector<int>& ids, const Blocks& allBlocks, kernelAlgth
   std::vector<Block*> blocks;
   for (const int id : ids) {
     Block* block = lookUp(allBlocks, id);
-    if (!block) return fail("Block not found - KernelBuilder::buildKernel - blkId = ", id);
+    if (!block) break;
     blocks.push_back(block);
   }
+  const std::size_t found = blocks.size();
   algorithm.setBlockVec(std::move(blocks));
+  if (found < ids.size()) return fail("Block not found - KernelBuilder::buildKernel - blkId = ", ids[found]);
   return 1;
 }
 
@@ -60,10 +62,12 @@ int KernelBuilder::buildKernel(const std::string& fileName) {
 
 int KernelBuilder::instantiateKernelAlgth(const XMLKernelAlgorithm& record) {
   if (!kernel) return fail("there is no kernel yet - KernelBuilder::instantiateKernelAlgth");
-  auto algorithm = componentFactory::getInstance().buildKernelAlgorithm(record.code);
-  if (!algorithm) {
+  auto made = componentFactory::getInstance().buildKernelAlgorithm(record.code);
+  if (!made) {
     return fail("Building of kernelAlgth failed - KernelBuilder::instantiateKernelAlgth - kalgCd = ", record.code);
   }
+  kernelAlgth* const algorithm = made.get();
+  kernel->setKrnlAlgthm(std::move(made));
   algorithm->setCode(record.code);
   algorithm->setId(record.id);
   algorithm->setAlgthPars(ParameterList(record.sysPar));
@@ -77,11 +81,11 @@ int KernelBuilder::instantiateKernelAlgth(const XMLKernelAlgorithm& record) {
 
   std::map<int, BoundValues> required;
   for (const auto& [blockId, names] : record.blkRequiredDt) {
-    if (!bindValues(names, required[blockId]))
+    if (!bindValues(names, required[blockId])) {
       return fail("req algth syst data not found - KernelBuilder::buildKernel");
+    }
   }
   algorithm->setReqDtFromBlks(std::move(required));
-  kernel->setKrnlAlgthm(std::move(algorithm));
   return 1;
 }
 

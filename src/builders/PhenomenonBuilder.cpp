@@ -104,9 +104,10 @@ int buildPhenomenon(const XMLPhenomenon& record, Phenomenon& phenomenon) {
   phenomenon.def = record.def;
   phenomenon.expDefs = record.exposedDt;
   phenomenon.reqDefs = record.requiredDt;
+  if (!buildParameterSets(record, phenomenon)) return 0;
   buildGeomMeshes(record, phenomenon);
-  return buildParameterSets(record, phenomenon) && buildPhenMeshes(record, phenomenon) &&
-         buildVectorFields(record, phenomenon) && buildGenerators(record, phenomenon) && checkIntegrationMethod(record);
+  return buildPhenMeshes(record, phenomenon) && buildVectorFields(record, phenomenon) &&
+         buildGenerators(record, phenomenon) && checkIntegrationMethod(record);
 }
 
 int buildForms(const XMLPhenomenon& record, Phenomenon& phenomenon, gPhenomenon& gPhen) {
@@ -142,10 +143,11 @@ int PhenomenonBuilder::buildPhenSet(const Records& records, Phenomena& phenomena
     Phenomenon_Pp& phenomenon = *(phenomena[id] = std::make_unique<Phenomenon_Pp>());
     phenomenon.Id = id;
     phenomenon.gPhen = gPhen;
-    const bool listedBefore = !allPhens.emplace(id, &phenomenon).second;
+    allPhens.emplace(id, &phenomenon);
     // Such a phenomenon fails the build as soon as its fields or forms are asked for; this line gives the cause.
     if (!record->described) {
-      printLine(listedBefore ? "Phenomenon is listed by two Groups" : "Phenomenon is listed but never described",
+      printLine(record->listedBefore ? "Phenomenon is listed by two Group elements"
+                                     : "Phenomenon is listed but never described",
                 " - PhenomenonBuilder::buildPhenSet - phenId = ", id);
     }
     if (!buildPhenomenon(*record, phenomenon)) return 0;

@@ -68,8 +68,7 @@ const Table<gVectorField> matrixFields = {
     {gVectorField::sparseSubType, make<gVectorField_sMatrix>},
 };
 
-// A row of the four tables of weak forms reads {code, WeakForm::make<Form>}.
-
+// `WeakForm::make` leaves itself with the form, which needs it to make its children.
 const Table<WeakForm> groupLevelForms = {
     {0, WeakForm::make<WF_gPhenCpteSizes>},
     {1, WeakForm::make<WF_gPhenAllocGvf>},

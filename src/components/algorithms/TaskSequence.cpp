@@ -81,8 +81,9 @@ bool TaskSequence::expectParameters(std::initializer_list<ExpectedParameter> exp
   std::size_t position = 0;
   for (const auto& [number, value] : expected) {
     const double given = (*algthPars)[position++];
-    if (given != value)
+    if (given != value) {
       return fail("Par", number, " is wrong - ", plan.name, "::executeAlgth - par", number, " = ", given);
+    }
   }
   return true;
 }
