@@ -2,7 +2,9 @@
 
 #include <mpi.h>
 
+#include <chrono>
 #include <iostream>
+#include <thread>
 
 #include "driver/Simulator.h"
 #include "driver/Torvane.h"
@@ -67,6 +69,14 @@ bool run(int timedRuns) {
   return allRan;
 }
 
+/// Ends the other processes too, which may be waiting for this one at any message.
+void abortAll(ExitStatus status) {
+  std::cout.flush();
+  // The launcher drops the output that it has not read when it hears of the abort, and with it the reason.
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  MPI::COMM_WORLD.Abort(status);
+}
+
 }  // namespace
 
 ExitStatus runProgram(void (*setKernelFlag)(Simulator&), int timedRuns) {
@@ -89,10 +99,8 @@ ExitStatus runProgram(void (*setKernelFlag)(Simulator&), int timedRuns) {
   } catch (const std::exception& error) {
     report(error);
   }
-  // The other processes may be waiting for this one at any message.
   if (status == succeeded) status = runFailed;
-  std::cout.flush();
-  MPI::COMM_WORLD.Abort(status);
+  abortAll(status);
   return status;
 }
 

@@ -22,7 +22,11 @@ constexpr int buildFlagTag = 1002;
 
 int Torvane::buildHierInfra(const std::string& fileName) {
   if (buildGroups(allGroups, fileName) == 0) return -1;
-  for (const MPI::Group& group : allGroups.groups) allGroups.communicators.push_back(MPI::COMM_WORLD.Create(group));
+  for (const MPI::Group& group : allGroups.groups) {
+    MPI::Intracomm& communicator = allGroups.communicators.emplace_back(MPI::COMM_WORLD.Create(group));
+    // In MPICH it does not inherit the world's handler.
+    if (communicator != MPI::COMM_NULL) communicator.Set_errhandler(MPI::ERRORS_THROW_EXCEPTIONS);
+  }
   return buildHierLevels(allGroups);
 }
 
@@ -97,7 +101,8 @@ void Torvane::lead(const ProcessGroups& groups, int level, std::span<const int> 
 /// Adds the object of the next level, if there is one.
 void Torvane::descend(const ProcessGroups& groups, std::span<const int> subtree, int groupIndex) {
   if (getLevel() + 1 == groups.tree.levels()) return;
-  H_Node& lower = setNodeChild(std::make_unique<Torvane>());
+  setNodeChild(std::make_unique<Torvane>());
+  H_Node& lower = *getNodeChild();
   lower.setSimulatorFileName(simulatorFile);
   lower._buildHierLevels(groups, subtree, groupIndex);
 }
@@ -126,8 +131,8 @@ int Torvane::buildSimulator() {
 int Torvane::_buildSimulator(H_Node& nodeAbove) {
   auto node = makeNode();
   if (!node) return 0;
-  H_Node& linked = nodeAbove.setNodeChild(std::move(node));
-  return getNodeChild() ? getNodeChild()->_buildSimulator(linked) : 1;
+  nodeAbove.setNodeChild(std::move(node));
+  return getNodeChild() ? getNodeChild()->_buildSimulator(*nodeAbove.getNodeChild()) : 1;
 }
 
 std::unique_ptr<H_Node> Torvane::makeNode() const {
@@ -140,6 +145,7 @@ std::unique_ptr<H_Node> Torvane::makeNode() const {
 // The simulation.
 
 int Torvane::buildSimulation() {
+  if (groupSize() == 0) return fail("there is no hierarchy yet - Torvane::buildSimulation");
   int start = 1;
   if (groupSize() > 1) getGrpComm().Bcast(&start, 1, MPI::INT, 0);
 
@@ -182,8 +188,9 @@ int Torvane::exchangeBuildFlags(int ownFlag) const {
 int Torvane::_buildSimulation() {
   if (simulationFile.empty()) return fail("there is no simulationFile.xml yet - Torvane::_buildSimulation");
   H_Node* top = Simulator::getInstance().getNode();
-  if (!top || !top->linkSimulation(simulationFile))
+  if (!top || !top->linkSimulation(simulationFile)) {
     return fail("simulation linking failed - Torvane::_buildSimulation");
+  }
 
   preProcessor& steps = preProcessor::getInstance();
   if (!steps.buildGmanager()) return fail("building geom manager failed - Torvane::_buildSimulation");

@@ -11,10 +11,9 @@ constexpr char baseReached[] = "Classe base do H_Node. Isto nao deveria estar ac
 
 }  // namespace
 
-H_Node& H_Node::setNodeChild(std::unique_ptr<H_Node> child) {
+void H_Node::setNodeChild(std::unique_ptr<H_Node> child) {
   NodeChild = std::move(child);
-  NodeChild->setNodeParent(this);
-  return *NodeChild;
+  if (NodeChild) NodeChild->setNodeParent(this);
 }
 
 int H_Node::copyData(const H_Node& source) {

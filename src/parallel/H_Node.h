@@ -40,7 +40,7 @@ class H_Node {
   void setNodeParent(H_Node* parent) { NodeParent = parent; }
   H_Node* getNodeParent() const { return NodeParent; }
   /// Takes `child` as the level below, and becomes its parent.
-  H_Node& setNodeChild(std::unique_ptr<H_Node> child);
+  void setNodeChild(std::unique_ptr<H_Node> child);
   H_Node* getNodeChild() const { return NodeChild.get(); }
 
   bool isHead() const { return MasterRank < 0; }

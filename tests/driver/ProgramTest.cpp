@@ -129,6 +129,15 @@ TEST(Program, AFormThatFailsOnAllProcessesOrOnOneFailsTheRun) {
   EXPECT_THAT(one.out, ElementsAre(Not(Contains(reason)), testing::_, testing::_, Contains(reason)));
 }
 
+TEST(Program, AnMpiErrorOnOneProcessIsReportedAndEndsAll) {
+  // The last process has one system value less than its head sends with a command.
+  const Case sound = Case::example({1, 1, 1, 2});
+  const Case longer = sound.with(simulator, "<krnlSystData>", R"(<krnlSystData> <exposedDt def="x" krnlIndex="9"/>)");
+  const ProgramRun run = runCase(longer, {.onLastProcess = sound});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_THAT(run.errors, HasSubstr("MPI error: Message truncated"));
+}
+
 TEST(Program, AFieldThatCannotBePrintedLeavesNoProcessWaitingInASum) {
   const std::string lastField = R"(<glbSts id="3" def="step">)";
   const std::string allocateAll = R"(<Phenomenon id="2"/>)";

@@ -61,7 +61,8 @@ class ProcessChain {
     node->setLevelRnks(ranksFrom(0, 1));
     node->setVecLevel(ranksFrom(head, stride));
     if (last) {
-      last = &last->setNodeChild(std::move(node));
+      last->setNodeChild(std::move(node));
+      last = last->getNodeChild();
     } else {
       first = std::move(node);
       last = first.get();
