@@ -258,8 +258,9 @@ int sparseMatrix<GSL>::matrixMvaxpy(const sparseMatrix*, const sparseMatrix*, co
 int sparseMatrix<GSL>::displayMat() const {
   if (!isAllocated()) return fail("trying to print nonexistent matrix - sparseMatrix<GSL>::displayMat");
   for (std::uint64_t i = 0; i < size()[0]; ++i) {
-    for (std::uint64_t j = 0; j < size()[1]; ++j)
+    for (std::uint64_t j = 0; j < size()[1]; ++j) {
       std::cout << "Mat[" << i << ',' << j << "] = " << (*this)(i, j) << ",  ";
+    }
     std::cout << '\n';
   }
   std::cout.flush();

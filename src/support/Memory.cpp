@@ -16,7 +16,6 @@ namespace {
 using Path = std::filesystem::path;
 
 constexpr double kibibyte = 1024.0;
-constexpr double smallRequest = 16 * kibibyte * kibibyte;
 constexpr double unlimited = std::numeric_limits<double>::infinity();
 
 /// The number that follows the word `key` in `file`; without a key, the number that opens the file.
@@ -61,11 +60,15 @@ Room physicalRoom(const Path& root) {
   return room;
 }
 
+/// One of the sizes that the system reports for this process.
+double ownBytes(const Path& root, const std::string& key) {
+  return kibibyte * readNumber(root / "proc/self/status", key).value_or(0.0);
+}
+
 double freeAddressSpace(const Path& root) {
   rlimit limit{};
   if (getrlimit(RLIMIT_AS, &limit) != 0) return unlimited;
-  return static_cast<double>(limit.rlim_cur) -
-         kibibyte * readNumber(root / "proc/self/status", "VmSize:").value_or(0.0);
+  return static_cast<double>(limit.rlim_cur) - ownBytes(root, "VmSize:");
 }
 
 /// As MPICH's launcher tells each of them.
@@ -79,8 +82,9 @@ int processesOnThisMachine() {
 bool fitsInMemory(double bytes, const char* root) {
   if (bytes <= smallRequest) return true;
   // The other processes may or may not have taken their share yet, so it counts against the total only.
+  const double share = ownBytes(root, "RssAnon:") + bytes;
   const Room room = physicalRoom(root);
-  return bytes <= room.free && bytes * processesOnThisMachine() <= room.total && bytes <= freeAddressSpace(root);
+  return bytes <= room.free && share * processesOnThisMachine() <= room.total && bytes <= freeAddressSpace(root);
 }
 
 }  // namespace trv

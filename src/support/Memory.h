@@ -4,8 +4,11 @@
 
 namespace trv {
 
+/// In bytes. Up to this much is taken to be there.
+inline constexpr double smallRequest = 16 * 1024 * 1024;
+
 /// Whether this process can take `bytes` more and write to all of them, given that the run's other processes
-/// on this machine, which hold the same model, take as much. Small requests pass without a system call.
+/// on this machine, which have the same model, hold and take as much. Small requests pass without a system call.
 /// The size is a double so that the product that gives it cannot wrap round. `root` holds proc/ and sys/.
 bool fitsInMemory(double bytes, const char* root = "/");
 

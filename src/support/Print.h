@@ -43,10 +43,6 @@ struct Failure {
     return nullptr;
   }
   template <class T>
-  operator std::shared_ptr<T>() && {
-    return nullptr;
-  }
-  template <class T>
   operator std::optional<T>() && {
     return std::nullopt;
   }

@@ -37,6 +37,8 @@ TEST_F(Memory, IsWhatTheMachineHasAvailable) { expectRoomFor(600); }
 TEST_F(Memory, IsSharedWithTheOtherProcessesOfTheRun) {
   setenv("MPI_LOCALNRANKS", "4", 1);
   expectRoomFor(250);
+  write("proc/self/status", "Name: test\nRssAnon: 102400 kB\n");  // each holds 100 MB already
+  expectRoomFor(150);
   unsetenv("MPI_LOCALNRANKS");
 }
 
