@@ -31,6 +31,8 @@ class kernelAlgth {
   void setReqDtFromBlks(std::map<int, BoundValues> values) { reqDtFromBlks = std::move(values); }
   void setAlgthPars(ParameterList parameters) { algthPars = std::move(parameters); }
   ParameterList& getAlgthPars() { return algthPars; }
+  void setParInd(ParameterList::Positions positions) { algthPars.setParInd(std::move(positions)); }
+  const ParameterList::Positions& getParInd() const { return algthPars.getParInd(); }
 
  protected:
   int code = -1;

@@ -14,8 +14,9 @@ ParameterList::ParameterList(const NameValuePairs& pairs) {
 
 bool ParameterList::overwrite(const std::string& name, const std::string& text) {
   const int* position = lookUp(parInd, name);
-  if (position) parValues[*position] = Util::string2double(text, name);
-  return position;
+  if (!position || *position < 0 || *position >= std::ssize(parValues)) return false;
+  parValues[*position] = Util::string2double(text, name);
+  return true;
 }
 
 }  // namespace trv

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/Types.h"
@@ -11,20 +12,23 @@ namespace trv {
 
 class ParameterList {
  public:
+  using Positions = std::map<std::string, int>;
+
   ParameterList() = default;
   /// Every pair gets a position; a name that is given twice stands for its first.
   explicit ParameterList(const NameValuePairs& pairs);
 
   std::size_t size() const { return parValues.size(); }
   double operator[](std::size_t position) const { return parValues[position]; }
-  const std::map<std::string, int>& getParInd() const { return parInd; }
+  const Positions& getParInd() const { return parInd; }
+  void setParInd(Positions positions) { parInd = std::move(positions); }
 
-  /// Replaces the value of `name` by the number in `text`; false for an unknown name.
+  /// Replaces the value of `name` by the number in `text`; false for a name without a value.
   bool overwrite(const std::string& name, const std::string& text);
 
  private:
   std::vector<double> parValues;
-  std::map<std::string, int> parInd;
+  Positions parInd;
 };
 
 }  // namespace trv

@@ -41,8 +41,9 @@ int Phenomenon_Pp::computeExecCode(int execCode) {
   if (!phenNode) return fail("PhenNode is NULL - Phenomenon_Pp::computeExecCode");
   const int result =
       runCommand(*phenNode, {Id, execCode}, stdt->getSysData(), [&] { return Phenomenon::computeExecCode(execCode); });
-  if (result == 0)
+  if (result == 0) {
     printLine("Execution of execCode failed - rank = ", worldRank(), " - Phenomenon_Pp::computeExecCode");
+  }
   return result;
 }
 

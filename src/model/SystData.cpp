@@ -10,7 +10,7 @@ namespace trv {
 void SystData::allocate(std::size_t count) { sysData.assign(count, 0.0); }
 
 double* SystData::insertSysData(const std::string& name, int index) {
-  if (index < 0 || index >= getSize()) return fail("inserting data outside of bounds - SystData::insertSysData");
+  if (!hasSlot(index)) return fail("inserting data outside of bounds - SystData::insertSysData");
   sysDtDefIndex.emplace(name, index);
   sysData[index] = 0.0;
   return &sysData[index];
@@ -19,7 +19,7 @@ double* SystData::insertSysData(const std::string& name, int index) {
 double* SystData::getSysDataFromDef(const std::string& name) {
   const int* index = lookUp(sysDtDefIndex, name);
   // Names outlive `allocate`, so a slot can be gone.
-  return index && *index < getSize() ? &sysData[*index] : nullptr;
+  return index && hasSlot(*index) ? &sysData[*index] : nullptr;
 }
 
 int SystData::setSystDataD(std::span<const double> values) {

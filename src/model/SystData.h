@@ -4,6 +4,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/Singleton.h"
@@ -23,7 +24,11 @@ class SystData : public Singleton<SystData> {
   /// Null, without a line, for an unknown name.
   double* getSysDataFromDef(const std::string& name);
 
+  /// Like `allocate`, ends the life of every address handed out before.
+  void setSysData(std::vector<double> values) { sysData = std::move(values); }
   std::span<double> getSysData() { return sysData; }
+  void setSysDtDefIndex(std::map<std::string, int> slots) { sysDtDefIndex = std::move(slots); }
+
   std::vector<double> getSystDataD() const { return sysData; }
   int setSystDataD(std::span<const double> values);
 
@@ -31,6 +36,8 @@ class SystData : public Singleton<SystData> {
   int getSysDtSize() const { return static_cast<int>(sysDtDefIndex.size()); }
 
  private:
+  bool hasSlot(int index) const { return index >= 0 && index < getSize(); }
+
   std::vector<double> sysData;
   std::map<std::string, int> sysDtDefIndex;
 };

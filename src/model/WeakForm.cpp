@@ -33,11 +33,6 @@ std::unique_ptr<WeakForm> WeakForm::cloneSmltrData() const {
   return clone;
 }
 
-bool WeakForm::checkReady(std::string_view className) const {
-  if (ready != "yes") return fail("WeakForm is not ready yet - ", className, "::computeWF");
-  return true;
-}
-
 double* WeakForm::systemValueOf(const DataEntry& entry, std::string_view whenUnknown) const {
   if (double* value = stdt->getSysDataFromDef(entry.data)) return value;
   printLine("Could not find systData - SystData::insertSysData");
@@ -61,6 +56,8 @@ std::optional<int> WeakForm::truncated(double value, const DataEntry& entry) con
   return fail("value does not fit an integer - ", originOf(entry), " - ", entry.data, " = ", value);
 }
 
-std::string WeakForm::originOf(const DataEntry& entry) const { return concat(entry.def, " of weak form ", def); }
+std::string WeakForm::originOf(const DataEntry& entry) const {
+  return concat(entry.def, " of weak form ", phenId, " (", def, ")");
+}
 
 }  // namespace trv

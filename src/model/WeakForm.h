@@ -48,9 +48,6 @@ class WeakForm {
   SystData* stdt = &SystData::getInstance();
 
  protected:
-  /// Whether the form may compute; if not, says so in the name of `className`.
-  bool checkReady(std::string_view className) const;
-
   // Reading a data position. An unknown system-data name prints a line of its own and then `whenUnknown`,
   // the form's. A literal that is no number throws.
   double* systemValueOf(const DataEntry& entry, std::string_view whenUnknown) const;

@@ -134,6 +134,7 @@ int gPhenomenon_P::computeExecCode(int execCode) {
   const int result =
       runCommand(*phenNode, {Id, execCode}, stdt->getSysData(), [&] { return gPhenomenon::computeExecCode(execCode); });
   if (result != 0) return result;
+  // The plain operation refuses an empty list without a line, which would leave the run without a reason.
   if (const auto* forms = lookUp(execCodeSets, execCode); forms && forms->empty()) {
     printLine("size of execCode vector is zero - gPhenomenon_P::computeExecCode - phenId = ", Id,
               " - execCd = ", execCode);

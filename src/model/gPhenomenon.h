@@ -53,9 +53,9 @@ class gPhenomenon_P : public gPhenomenon {
  public:
   int computeExecCode(int execCode) override;
 
-  // The names of its own description. Those of `Phenomenon` are the group's.
-  std::vector<std::string> expDefs;
-  std::vector<std::string> reqDefs;
+  // The first two hide those of `Phenomenon`, which are both the group's.
+  std::vector<std::string> expDefs;                     ///< The group's too.
+  std::vector<std::string> reqDefs;                     ///< Those of its own description.
   std::map<int, std::vector<std::string>> phenReqDefs;  ///< By phenomenon id.
 
   OwnedById<Solver> solvers;  ///< By code.

@@ -44,6 +44,8 @@ class gVectorField {
   virtual ~gVectorField() = default;
 
   virtual int getStateSubType() const { return -1; }
+  /// Whether the field has been given storage, however little.
+  virtual bool isAllocated() const { return false; }
 
   /// Appends an owner, whose field learns where its values are.
   void addOwner(Phenomenon& phenomenon, VectorField& field);
@@ -87,7 +89,7 @@ class gVectorField_Scalar final : public gVectorField {
   /// Replaces the values by the caller's, which the caller keeps alive.
   void borrow(std::span<double> values);
 
-  bool isAllocated() const { return static_cast<bool>(owned) || !current.empty(); }
+  bool isAllocated() const override { return static_cast<bool>(owned) || !current.empty(); }
   /// Empty until allocated.
   std::span<double> sclr() const { return current; }
   int sclrSize() const { return static_cast<int>(current.size()); }
@@ -101,6 +103,7 @@ class gVectorField_Vector final : public gVectorField {
  public:
   gVectorField_Vector() { stateType = {vectorKind, 0}; }
   int getStateSubType() const override { return 0; }
+  bool isAllocated() const override { return static_cast<bool>(vctr); }
 
   GslVector vctr;  ///< Null until allocated.
 };
@@ -109,6 +112,7 @@ class gVectorField_sMatrix final : public gVectorField {
  public:
   gVectorField_sMatrix() { stateType = {matrixKind, sparseSubType}; }
   int getStateSubType() const override { return sparseSubType; }
+  bool isAllocated() const override { return smtrx && smtrx->isAllocated() && smtrx_S; }
 
   /// Replaces both forms by empty ones of the field's size with room for so many entries, every slot of the
   /// assembly form holding `value`. Keeps the old ones, after a line, when it cannot.

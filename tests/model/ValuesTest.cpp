@@ -114,7 +114,8 @@ TEST_F(WeakFormData, AFlaggedValueIsTruncatedOrRefused) {
     *x = value;
     form.buildWeakFormObject({{"field", "x", 1}});
     EXPECT_EQ(form.value, expected);
-    EXPECT_EQ(output.take().starts_with("value does not fit an integer - field of weak form reader - x = "), !expected);
+    EXPECT_EQ(output.take().starts_with("value does not fit an integer - field of weak form -1 (reader) - x = "),
+              !expected);
   }
   EXPECT_EQ(form.buildWeakFormObject({{"field", "y", 1}}), 0);
   EXPECT_THAT(output.takeLines(), ElementsAre("Could not find systData - SystData::insertSysData", "the form's line"));

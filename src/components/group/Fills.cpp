@@ -34,19 +34,20 @@ int TridiagonalFill::operate() {
   if (!checkRoom(field, rows)) return 0;
   auto& assembly = *field.smtrx_S;
   forEachTridiagonalPlace(rows, [&](auto row, auto column) { assembly.storeEntry(row, column, value, 0); });
-  return field.smtrx->storeDynMat(&assembly);
+  const auto compressedWords = static_cast<double>(assembly.size()[0] + 2 * assembly.nEntries());
+  return succeededEverywhere(field.smtrx->storeDynMat(&assembly), compressedWords);
 }
 
 bool TridiagonalFill::checkRoom(const gVectorField_sMatrix& field, std::uint64_t rows) const {
   const auto& assembly = *field.smtrx_S;
-  if (rows < 2) return fail(computeLine("Matrix has fewer than two rows", field));
-  if (assembly.size()[0] < rows) return fail(computeLine("Matrix has grown since it was allocated", field));
-  if (assembly.size()[1] < rows) return fail(computeLine("Matrix has fewer columns than rows", field));
+  if (rows < 2) return fail(computeLine("Matrix has fewer than two rows", field.id));
+  if (assembly.size()[0] < rows) return fail(computeLine("Matrix has grown since it was allocated", field.id));
+  if (assembly.size()[1] < rows) return fail(computeLine("Matrix has fewer columns than rows", field.id));
 
   std::uint64_t needed = assembly.nEntries();
   forEachTridiagonalPlace(rows, [&](auto row, auto column) { needed += !assembly.stores(row, column); });
   if (needed <= assembly.capacity()) return true;
-  return fail(computeLine("Matrix has no room for three diagonals", field),
+  return fail(computeLine("Matrix has no room for three diagonals", field.id),
               " - needs nonzeroEntries = ", (needed + rows - 1) / rows);
 }
 

@@ -3,20 +3,17 @@
 #include <array>
 
 #include "model/gPhenomenon.h"
+#include "parallel/TreeSum.h"
+#include "support/Memory.h"
 #include "support/Print.h"
 
 namespace trv {
 namespace {
 
-/// For a field that is of `kind`, whether it has been allocated; nothing for a field of another kind.
-std::optional<bool> isAllocatedAs(const gVectorField& field, gVectorField::Kind kind) {
-  if (field.stateType[0] != kind) return std::nullopt;
-  if (const auto* scalar = dynamic_cast<const gVectorField_Scalar*>(&field)) return scalar->isAllocated();
-  if (const auto* vector = dynamic_cast<const gVectorField_Vector*>(&field)) return static_cast<bool>(vector->vctr);
-  if (const auto* matrix = dynamic_cast<const gVectorField_sMatrix*>(&field)) {
-    return matrix->smtrx && matrix->smtrx->isAllocated() && matrix->smtrx_S;
-  }
-  return std::nullopt;
+bool isOfKind(const gVectorField& field, gVectorField::Kind kind) {
+  if (kind == gVectorField::scalarKind) return dynamic_cast<const gVectorField_Scalar*>(&field) != nullptr;
+  if (kind == gVectorField::vectorKind) return dynamic_cast<const gVectorField_Vector*>(&field) != nullptr;
+  return dynamic_cast<const gVectorField_sMatrix*>(&field) != nullptr;
 }
 
 }  // namespace
@@ -31,16 +28,9 @@ int GroupForm::computeWF() {
   return 1;
 }
 
-void GroupForm::announceBuild() const { printLine("--", className, "::buildWeakFormObject"); }
-
-void GroupForm::announceBuild(const DataTriple& triple) const {
+void GroupForm::beginBuild(const DataTriple& triple) const {
   announceBuild();
   printLine("sz = ", triple.size());
-}
-
-bool GroupForm::checkCount(const DataTriple& triple, std::size_t expected) const {
-  if (triple.size() != expected) return fail(buildLine(concat("Data size is different from ", expected)));
-  return true;
 }
 
 gVectorField* GroupForm::findField(int id) const { return gPhen ? gPhen->findField(id) : nullptr; }
@@ -58,21 +48,9 @@ gVectorField* GroupForm::bindField(const DataEntry& entry, std::string_view labe
   return field;
 }
 
-int GroupForm::keep(const DataTriple& triple) {
-  data = triple;
-  return 1;
-}
-
-std::string GroupForm::buildLine(std::string_view problem) const {
-  return concat(problem, " -  ", className, "::buildWeakFormObject");
-}
-
-void GroupForm::announceCompute() const { printLine("                     --", className, "::computeWF"); }
-
 bool GroupForm::beginCompute() const {
   announceCompute();
-  if (!checkReady(className)) return false;
-  if (!gPhen) return fail(computeLine("gPhen is null"));
+  if (!checkReady() || !checkGroup()) return false;
   if (!gPhen->gVectorFields) return fail(computeLine("Global state map is null"));
   return true;
 }
@@ -80,29 +58,29 @@ bool GroupForm::beginCompute() const {
 bool GroupForm::checkKind(const gVectorField& field, gVectorField::Kind kind) const {
   constexpr std::array problems{"Global state is not a scalar", "Global state is not a vector",
                                 "Global state is not a matrix"};
-  if (!isAllocatedAs(field, kind).has_value()) return fail(computeLine(problems[kind], field));
+  if (!isOfKind(field, kind)) return fail(computeLine(problems[kind], field.id));
   return true;
 }
 
 bool GroupForm::checkStorage(const gVectorField& field, gVectorField::Kind kind) const {
-  if (isAllocatedAs(field, kind).value_or(false)) return true;
   if (!checkKind(field, kind)) return false;
-  return fail(computeLine("Global state is not allocated", field));
+  if (!field.isAllocated()) return fail(computeLine("Global state is not allocated", field.id));
+  return true;
 }
 
-std::string GroupForm::computeLine(std::string_view problem) const {
-  return concat(problem, " - ", className, "::computeWF");
-}
-
-std::string GroupForm::computeLine(std::string_view problem, const gVectorField& field) const {
-  return concat(computeLine(problem), " - globalState = ", field.id);
+bool GroupForm::succeededEverywhere(bool succeededHere, double words) const {
+  const H_Node* node = gPhen ? gPhen->blasOp.node : nullptr;
+  if (!node || words * sizeof(double) <= smallRequest) return succeededHere;
+  const double failures = broadcastDownTheTree(*node, sumUpTheTree(*node, succeededHere ? 0.0 : 1.0));
+  if (succeededHere && failures > 0) return fail(computeLine("Another process ran out of memory"));
+  return succeededHere;
 }
 
 FieldForm::FieldForm(std::string_view className, std::vector<Position> positions)
     : GroupForm(className), gs(positions.size()), positions(std::move(positions)) {}
 
 int FieldForm::buildWeakFormObject(const DataTriple& triple) {
-  announceBuild(triple);
+  beginBuild(triple);
   return checkCount(triple, positions.size()) && bindPositions(triple);
 }
 

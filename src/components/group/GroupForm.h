@@ -4,55 +4,41 @@
 #include <string_view>
 #include <vector>
 
-#include "model/WeakForm.h"
+#include "model/FormFrame.h"
 #include "model/gVectorField.h"
 
 namespace trv {
 
 /// On its own, a form that takes any data and only prints its banners.
-class GroupForm : public WeakForm {
+class GroupForm : public FormFrame {
  public:
   int buildWeakFormObject(const DataTriple& triple) override;
   int computeWF() override;
-  int linkCoupledData() override { return 1; }
   int setSimulationData(const DataTriple&) override { return 1; }
 
  protected:
   /// How a position is traced: when found, before it is known to be, or likewise but without its role.
   enum class Trace { whenFound, always, idOnly };
 
-  /// `className` is a literal: the form keeps the view.
-  explicit GroupForm(std::string_view className) : className(className) {}
+  using FormFrame::FormFrame;
 
-  // Building. A check prints its line when it fails.
-
-  void announceBuild() const;
   /// The banner, and the number of positions.
-  void announceBuild(const DataTriple& triple) const;
-  bool checkCount(const DataTriple& triple, std::size_t expected) const;
+  void beginBuild(const DataTriple& triple) const;
   /// Null, without a line, when the group has no such field.
   gVectorField* findField(int id) const;
   /// The field that `entry` names, traced under `label`; null after a line.
   gVectorField* bindField(const DataEntry& entry, std::string_view label, Trace trace = Trace::whenFound) const;
-  /// Ends a successful build.
-  int keep(const DataTriple& triple);
-  /// `problem` as a line of this form's build.
-  std::string buildLine(std::string_view problem) const;
 
-  // Computing.
-
-  void announceCompute() const;
   /// The banner; then whether the form is ready and its group has fields.
   bool beginCompute() const;
+
+  // A check prints its line when it fails.
   bool checkKind(const gVectorField& field, gVectorField::Kind kind) const;
   /// Whether `field` is of this kind and has been allocated.
   bool checkStorage(const gVectorField& field, gVectorField::Kind kind) const;
-  /// `problem` as a line of this form's computation.
-  std::string computeLine(std::string_view problem) const;
-  /// Likewise, naming the field that has it.
-  std::string computeLine(std::string_view problem, const gVectorField& field) const;
-
-  const std::string_view className;
+  /// Ends a step that takes so many 64-bit `words`. A large request can be refused on one process alone, and the
+  /// others would wait for it in the next sum; so they then agree on the answer, and all must make the call.
+  bool succeededEverywhere(bool succeededHere, double words) const;
 };
 
 /// A form with one field for each data position. All are checked before the operation touches any.

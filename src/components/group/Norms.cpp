@@ -29,7 +29,7 @@ int WF_gPhenDotProd::buildWeakFormObject(const DataTriple& triple) {
 }
 
 int WF_gPhenDotProd::computeWF() {
-  if (!checkReady(className)) return 0;
+  if (!checkReady()) return 0;
   if (!vector1 || !vector2 || !target) return fail(computeLine("Vector field is null"));
   if (!checkKind(*vector1, gVectorField::vectorKind) || !checkKind(*vector2, gVectorField::vectorKind) ||
       !checkKind(*target, gVectorField::scalarKind)) {
@@ -53,7 +53,7 @@ ErrorNorm::ErrorNorm(std::string_view className, double previous)
       previous(previous) {}
 
 int ErrorNorm::buildWeakFormObject(const DataTriple& triple) {
-  announceBuild(triple);
+  beginBuild(triple);
   // Positions after the second are not read.
   return (triple.size() > gs.size() || checkCount(triple, gs.size())) && bindPositions(triple);
 }

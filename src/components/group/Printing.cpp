@@ -17,9 +17,9 @@ int WF_gPhenPrtGlbSt::buildWeakFormObject(const DataTriple& triple) {
 }
 
 int WF_gPhenPrtGlbSt::computeWF() {
-  if (!checkReady(className)) return 0;
+  if (!checkReady()) return 0;
   if (!gs) return fail(computeLine("Vector field is null"));
-  if (!gs->size) return fail(computeLine("Size of gvectorField is null", *gs));
+  if (!gs->size) return fail(computeLine("Size of gvectorField is null", gs->id));
   if (!checkShape(*gs, className)) return 0;
 
   if (const auto* scalar = dynamic_cast<const gVectorField_Scalar*>(gs)) {
@@ -35,7 +35,7 @@ int WF_gPhenPrtGlbSt::computeWF() {
 
 int WF_gPhenPrtGlbSt::printValues(const char* name, std::span<const double> values) const {
   const std::uint64_t count = (*gs->size)[0];
-  if (values.size() < count) return fail(computeLine("Global state has fewer values than its size", *gs));
+  if (values.size() < count) return fail(computeLine("Global state has fewer values than its size", gs->id));
   if (worldRank() != 0) return 1;
   for (std::uint64_t i = 0; i < count; ++i) traceLine("rank = 0 - ", name, "[", i, "] = ", values[i]);
   std::cout.flush();
@@ -46,7 +46,7 @@ int WF_gPhenPrtGlbSt::printMatrix(const sparseMatrix<GSL>* matrix) const {
   if (!matrix) return fail("Global state smatrix is null - WF_gPhenPrtGlbSt::computeWF_");
   const auto [rows, columns] = *gs->size;
   if (matrix->size()[0] < rows || matrix->size()[1] < columns) {
-    return fail(computeLine("Matrix has grown since it was allocated", *gs));
+    return fail(computeLine("Matrix has grown since it was allocated", gs->id));
   }
   if (worldRank() != 0) return 1;
   for (std::uint64_t i = 0; i < rows; ++i) {

@@ -7,7 +7,7 @@ namespace trv {
 int solveSystem(gVectorField*, gVectorField*, gVectorField*) { return fail("-- Solver_CK::solveSystem"); }
 
 int SolverForm::buildWeakFormObject(const DataTriple& triple) {
-  announceBuild(triple);
+  beginBuild(triple);
   if (triple.size() != 3) {
     printLine(buildLine("Data size is different from "));
     return 1;

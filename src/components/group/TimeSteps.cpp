@@ -5,7 +5,7 @@
 namespace trv {
 
 int WF_gPhenComputeDeltat::buildWeakFormObject(const DataTriple& triple) {
-  announceBuild(triple);
+  beginBuild(triple);
   if (!checkCount(triple, 2)) return 1;
   for (const DataEntry& entry : triple) {
     if (!integerOf(entry, buildLine("Syst data is null A"))) return 0;
@@ -15,7 +15,7 @@ int WF_gPhenComputeDeltat::buildWeakFormObject(const DataTriple& triple) {
 }
 
 int WF_gPhenComputeNewDeltat::buildWeakFormObject(const DataTriple& triple) {
-  announceBuild(triple);
+  beginBuild(triple);
   return !checkCount(triple, 2) || keep(triple);
 }
 

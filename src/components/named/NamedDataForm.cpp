@@ -27,7 +27,7 @@ int NamedDataForm::buildWeakFormObject(const DataTriple& triple) {
 }
 
 bool NamedDataForm::read(const DataEntry& entry, const Name& name) const {
-  const std::string whenUnknown = concat("Syst data is null -  ", className, "::buildWeakFormObject");
+  const std::string whenUnknown = buildLine("Syst data is null");
   const auto store = [](const auto& value, auto* member) {
     if (value) *member = *value;
     return value.has_value();
@@ -43,21 +43,15 @@ int NamedDataForm::setSimulationData(const DataTriple& triple) {
 }
 
 bool NamedDataForm::checkData() const {
-  if (!checkReady(className)) return false;
+  if (!checkReady()) return false;
   if (std::ranges::none_of(ids, [](const int* id) { return *id < 0; })) return true;
-  return fail("WeakForm has wrong data - ", className, "::computeWF - globalState = ", *ids.front());
-}
-
-bool NamedDataForm::beginCompute() const {
-  if (!checkData()) return false;
-  if (!gPhen) return fail("gPhen is null - ", className, "::computeWF");
-  return true;
+  return fail(computeLine("WeakForm has wrong data", *ids.front()));
 }
 
 template <class Field>
 Field* NamedDataForm::fieldOf(int id, std::string_view kind) const {
   if (auto* field = dynamic_cast<Field*>(gPhen->findField(id))) return field;
-  return fail("the group has no such ", kind, " field - ", className, "::computeWF - globalState = ", id);
+  return fail(computeLine(concat("the group has no such ", kind, " field"), id));
 }
 
 gVectorField_Scalar* NamedDataForm::scalarField(int id) const { return fieldOf<gVectorField_Scalar>(id, "scalar"); }

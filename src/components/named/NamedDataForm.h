@@ -6,19 +6,18 @@
 #include <variant>
 #include <vector>
 
-#include "model/WeakForm.h"
+#include "model/FormFrame.h"
 #include "model/gVectorField.h"
 
 namespace trv {
 
-class NamedDataForm : public WeakForm {
+class NamedDataForm : public FormFrame {
  public:
   NamedDataForm(const NamedDataForm&) = delete;
   NamedDataForm& operator=(const NamedDataForm&) = delete;
 
   /// Needs as many entries as the form has names. A later entry overwrites an earlier one of its name.
   int buildWeakFormObject(const DataTriple& triple) override;
-  int linkCoupledData() override { return 1; }
   int setSimulationData(const DataTriple& triple) override;
 
  protected:
@@ -27,7 +26,7 @@ class NamedDataForm : public WeakForm {
   enum class Notation { integer, real };
 
   explicit NamedDataForm(std::string_view className, SimulationData simulationData = SimulationData::ignored)
-      : className(className), simulationData(simulationData) {}
+      : FormFrame(className), simulationData(simulationData) {}
 
   // A constructor declares each name, a literal, with the member that its entry sets.
 
@@ -39,7 +38,7 @@ class NamedDataForm : public WeakForm {
   /// Whether the form is ready and none of its ids is negative.
   bool checkData() const;
   /// `checkData`, and whether the form has a group-level phenomenon.
-  bool beginCompute() const;
+  bool beginCompute() const { return checkData() && checkGroup(); }
 
   // The field `id` of the group; null after a line when there is none of that kind.
   gVectorField_Scalar* scalarField(int id) const;
@@ -57,7 +56,6 @@ class NamedDataForm : public WeakForm {
   template <class Field>
   Field* fieldOf(int id, std::string_view kind) const;
 
-  std::string_view className;
   SimulationData simulationData;
   std::vector<Name> names;
   std::vector<const int*> ids;

@@ -5,14 +5,9 @@
 
 namespace trv {
 
-int WF_ComputeVFSizes::buildWeakFormObject(const DataTriple& triple) {
-  data = triple;
-  return 1;
-}
-
 int WF_ComputeVFSizes::computeWF() {
   if (!gPhen) return fail("gPhen is null - WF_ComputeVFSizes::computeQtty");
-  if (!checkData()) return 0;
+  if (!checkReady()) return 0;
   if (!gPhen->computePhensPos()) return fail("computing sizes failed - WF_ComputeVFSizes::computeQtty");
   return 1;
 }

@@ -8,7 +8,7 @@ namespace trv {
 class WF_ComputeVFSizes final : public NamedDataForm {
  public:
   WF_ComputeVFSizes() : NamedDataForm("WF_ComputeVFSizes") {}
-  int buildWeakFormObject(const DataTriple& triple) override;
+  int buildWeakFormObject(const DataTriple& triple) override { return keep(triple); }
   int computeWF() override;
 };
 

@@ -13,8 +13,7 @@ WF_CreateInitializeSclr::WF_CreateInitializeSclr() : NamedDataForm("WF_CreateIni
 int WF_CreateInitializeSclr::computeWF() {
   if (!beginCompute()) return 0;
   const auto count = truncateToInt(initValue);
-  if (!count)
-    return fail("value does not fit an integer - WF_CreateInitializeSclr::computeWF - initValue = ", initValue);
+  if (!count) return fail(computeLine("value does not fit an integer"), " - initValue = ", initValue);
   return gPhen->allocScalar(*count, scalar);
 }
 

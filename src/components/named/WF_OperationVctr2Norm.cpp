@@ -12,14 +12,13 @@ WF_OperationVctr2Norm::WF_OperationVctr2Norm() : NamedDataForm("WF_OperationVctr
 
 int WF_OperationVctr2Norm::computeWF() {
   if (!beginCompute()) return 0;
-  if (!gPhen->gVectorFields) return fail("Attempt to use an empty storage - WF_OperationVctr2Norm::computeWF");
+  if (!gPhen->gVectorFields) return fail(computeLine("Attempt to use an empty storage"));
   const auto* source = vectorField(vector);
   if (!source) return 0;
-  if (!gPhen->findField(norm)) return fail("designated vector field does not exist - WF_OperationVctr2Norm::computeWF");
+  if (!gPhen->findField(norm)) return fail(computeLine("designated vector field does not exist"));
   const auto* target = scalarField(norm);
   if (!target) return 0;
-  if (target->sclr().empty())
-    return fail("designated scalar field has incorrect size - WF_OperationVctr2Norm::computeWF");
+  if (target->sclr().empty()) return fail(computeLine("designated scalar field has incorrect size"));
 
   double sum = 0.0;
   if (!gPhen->blasOp.vctr2Norm(source->vctr, sum)) return 0;

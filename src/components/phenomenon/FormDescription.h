@@ -23,6 +23,9 @@ struct FieldPosition {
   bool onlyPrinted = false;        ///< The id is printed, and need not name a field.
 };
 
+/// A field with the usual label: "vf" and its role.
+inline FieldPosition vfField(const std::string& role) { return {role, "vf" + role}; }
+
 /// Consecutive positions that hold the id of a parameter set, one for each value; the last id stands. The role
 /// name that the description gives a position is the name of its value in the set.
 struct SetPositions {
@@ -64,10 +67,12 @@ struct Coupling {
     std::string_view flag = "dtflg";
   };
 
+  static constexpr std::string_view indent = "                          ";
+
   Positions positions;
   bool idIsLiteral = false;  ///< The phenomenon's id is a number whatever its flag says.
   EchoLabels echo = {};
-  std::string_view traceIndent = "                          ";
+  std::string_view traceIndent = indent;
   std::string_view unknownName = "Syst data is null";
   std::string_view operation = "linkCoupledData";  ///< As the failure lines give it.
 };

@@ -11,12 +11,12 @@ using Blas = BlasOperator<GSL>;
 
 bool InitForm::bindFieldAndValue(const DataTriple& triple, std::string_view expected) {
   if (!checkRole(triple[0], fieldRole, expected)) return false;
-  const auto id = integerOf(triple[0], bindLine("Syst data is null A"));
+  const auto id = integerOf(triple[0], buildLine("Syst data is null A"));
   if (!id) return false;
   field = phen->getVectorField(*id);
-  if (!field) return fail(bindLine("VectorField is null"));
+  if (!field) return fail(buildLine("VectorField is null"));
   if (!checkRole(triple[1], "value", "expected value B")) return false;
-  const auto real = realOf(triple[1], bindLine("Syst data is null B"));
+  const auto real = realOf(triple[1], buildLine("Syst data is null B"));
   if (real) value = *real;
   return real.has_value();
 }
@@ -57,7 +57,7 @@ bool WF_PhenInitVec::fillVector(GslVector& vector) const {
 
 bool InitAllForm::bind(const DataTriple& triple) {
   printLine("sz = defs->size() = ", triple.size());
-  if (triple.size() < 2) return fail(bindLine("Data size is less than 2"));
+  if (triple.size() < 2) return fail(buildLine("Data size is less than 2"));
   if (!bindFieldAndValue(triple, "expected")) return false;
   printLine("flg = ", triple[1].flag, "   vlue = ", value);
   return true;

@@ -7,15 +7,13 @@
 namespace trv {
 
 int PhenForm::buildWeakFormObject(const DataTriple& triple) {
-  if (trace != Trace::none) printLine("--", className, "::buildWeakFormObject", bannerEnd());
-  if (!bind(triple)) return 0;
-  data = triple;
-  return 1;
+  if (trace != Trace::none) announceBuild(bannerEnd());
+  return bind(triple) && keep(triple);
 }
 
 int PhenForm::computeWF() {
-  if (trace != Trace::none) printLine(bannerIndent, "--", className, "::computeWF", bannerEnd());
-  return checkReady(className) && (trace != Trace::full || walkGeometry()) && compute();
+  if (trace != Trace::none) announceCompute(bannerEnd());
+  return checkReady() && (trace != Trace::full || walkGeometry()) && compute();
 }
 
 int PhenForm::setSimulationData(const DataTriple& triple) {
@@ -29,10 +27,10 @@ int PhenForm::setSimulationData(const DataTriple& triple) {
 }
 
 bool PhenForm::walkGeometry() const {
-  if (!phen->geomGraph) return fail(bindLine("GeomGraph is null", "computeWF"));
+  if (!phen->geomGraph) return fail(buildLine("GeomGraph is null", "computeWF"));
   const GeomEntity* root = phen->geomGraph->root;
-  if (!root) return fail(bindLine("GeomEntity (Root) is null", "computeWF"));
-  if (!root->children) return fail(bindLine("GeomEntity (Root) has no list of children", "computeWF"));
+  if (!root) return fail(buildLine("GeomEntity (Root) is null", "computeWF"));
+  if (!root->children) return fail(buildLine("GeomEntity (Root) has no list of children", "computeWF"));
   for (const GeomEntity* entity : *root->children) {
     traceLine("   WeakForm - geom ent id = ", entity->geId, " ", className, "::computeWF");
   }
@@ -40,19 +38,8 @@ bool PhenForm::walkGeometry() const {
   return true;
 }
 
-std::string PhenForm::bindLine(std::string_view text, std::string_view operation) const {
-  return concat(text, " -  ", className, "::", operation);
-}
-
-std::string PhenForm::computeLine(std::string_view text) const { return concat(text, " - ", className, "::computeWF"); }
-
-bool PhenForm::checkCount(const DataTriple& triple, std::size_t count) const {
-  if (triple.size() != count) return fail(bindLine(concat("Data size is different from ", count)));
-  return true;
-}
-
 bool PhenForm::checkRole(const DataEntry& entry, std::string_view role, std::string_view expected) const {
-  if (entry.def != role) return fail(bindLine(concat("SystData def is different from ", expected)));
+  if (entry.def != role) return fail(buildLine(concat("SystData def is different from ", expected)));
   return true;
 }
 

@@ -9,21 +9,6 @@
 #include "support/Util.h"
 
 namespace trv {
-namespace {
-
-bool hasStorage(const gVectorField& global) {
-  if (const auto* scalar = dynamic_cast<const gVectorField_Scalar*>(&global)) return scalar->isAllocated();
-  if (const auto* vector = dynamic_cast<const gVectorField_Vector*>(&global)) return static_cast<bool>(vector->vctr);
-  const auto* matrix = dynamic_cast<const gVectorField_sMatrix*>(&global);
-  return matrix && matrix->smtrx;
-}
-
-void listNamesAndValues(const PhenParameter& set) {
-  set.listParDefs();
-  set.listParDefsandValues();
-}
-
-}  // namespace
 
 /// The build or the link at work.
 struct PositionalForm::Stage {
@@ -81,16 +66,16 @@ bool PositionalForm::bind(const DataTriple& triple) {
 int PositionalForm::linkCoupledData() {
   if (!description.coupled) return 1;
   const Coupling& coupling = *description.coupled;
-  printLine(bannerIndent, "--", className, "::linkCoupledData");
-  if (data.empty()) return fail(bindLine("WeakForm was not built", "linkCoupledData"));
+  announceLink();
+  if (data.empty()) return fail(buildLine("WeakForm was not built", "linkCoupledData"));
 
   const std::size_t position = description.own.count();
   const DataEntry& entry = data[position];
-  printLine("                          ", coupling.echo.def, " = ", entry.def, "   - ", coupling.echo.data, " = ",
-            entry.data, "    - ", coupling.echo.flag, " = ", entry.flag);
+  printLine(Coupling::indent, coupling.echo.def, " = ", entry.def, "   - ", coupling.echo.data, " = ", entry.data,
+            "    - ", coupling.echo.flag, " = ", entry.flag);
   const std::optional<int> id =
       coupling.idIsLiteral ? Util::string2int(entry.data, originOf(entry))
-                           : integerOf(entry, bindLine(concat(coupling.unknownName, " A"), coupling.operation));
+                           : integerOf(entry, buildLine(concat(coupling.unknownName, " A"), coupling.operation));
   if (!id) return 0;
   Phenomenon* coupled = lookUp(PhenomenonRegistry::getInstance().allPhens, *id);
   if (!coupled) return fail("Building of Phenomena failed - ", className, "::", coupling.operation, " ");
@@ -131,7 +116,7 @@ bool PositionalForm::bindField(const Stage& stage, std::size_t position, BoundFi
     bound.field = stage.owner.getVectorField(*id);
     if (!bound.field) {
       const char* text = stage.usesWordingA(position) ? "VectorField is null- " : "VectorField is null - ";
-      return fail(bindLine(text + bound.position->label, stage.operation));
+      return fail(buildLine(text + bound.position->label, stage.operation));
     }
   }
   stage.trace(position, *id);
@@ -146,8 +131,8 @@ bool PositionalForm::bindSet(const Stage& stage, BoundSet& bound) const {
     if (!id) return false;
     const PhenParameter* set = lookUp(stage.owner.paramMap, *id);
     if (!set) {
-      if (position == description.odd.positionWithOwnSetLine) return fail(bindLine(description.odd.ownSetLine));
-      return fail(bindLine("Parameter set not found", stage.operation), " - role = ", entry.def, " - parId = ", *id,
+      if (position == description.odd.positionWithOwnSetLine) return fail(buildLine(description.odd.ownSetLine));
+      return fail(buildLine("Parameter set not found", stage.operation), " - role = ", entry.def, " - parId = ", *id,
                   " - phenId = ", stage.owner.Id);
     }
     printLine(positions.idLabel, " = ", *id);
@@ -160,7 +145,12 @@ bool PositionalForm::bindSet(const Stage& stage, BoundSet& bound) const {
 }
 
 std::string PositionalForm::unknownNameLine(const Stage& stage, std::size_t position) const {
-  return bindLine(concat(stage.unknownName, stage.usesWordingA(position) ? " A" : " B"), stage.operation);
+  return buildLine(concat(stage.unknownName, stage.usesWordingA(position) ? " A" : " B"), stage.operation);
+}
+
+void PositionalForm::listNamesAndValues(const PhenParameter& set) {
+  set.listParDefs();
+  set.listParDefsandValues();
 }
 
 // Computing.
@@ -203,7 +193,7 @@ bool PositionalForm::checkStorage() const {
     if (!fields[i].field->gvf) return fail("gvf", i, " is null - ", name, "::computeWF");
   }
   for (const BoundField& bound : fields) {
-    if (hasStorage(*bound.field->gvf)) continue;
+    if (bound.field->gvf->isAllocated()) continue;
     return fail("Vector field vec", bound.position->storageName, " is null - ", name, "::computeWF");
   }
   return true;
@@ -215,7 +205,7 @@ std::optional<PositionalForm::Operands> PositionalForm::operands() const {
   for (const auto& [position, field, nodalDim, nodeCount] : fields) {
     auto* global = dynamic_cast<gVectorField_Vector*>(field->gvf);
     if (!global) return fail(computeLine("Global field is not a vector"), " - role = ", position->role);
-    result.push_back({position->role, global->vctr.values(), field->size, nodalDim, nodeCount});
+    result.push_back({position->role, global->vctr, global->vctr.values(), field->size, nodalDim, nodeCount});
   }
   return result;
 }

@@ -12,6 +12,7 @@
 
 namespace trv {
 
+class GslVector;
 class PhenParameter;
 
 /// As it stands, a form that binds its positions and, when computed, prints its parameters.
@@ -25,6 +26,7 @@ class PositionalForm : public PhenForm {
   /// A bound field with the values of its whole global vector, for the length of one computation.
   struct Operand {
     std::string_view role;
+    const GslVector& vector;
     Values values;
     std::size_t size;  ///< Of the field's own part.
     int nodalDim;      ///< 0, like `nodeCount`, unless the position records its nodes.
@@ -51,6 +53,7 @@ class PositionalForm : public PhenForm {
 
   /// Of a form whose parameters have been printed.
   const PhenParameter& parameterSet(std::size_t index) const { return *sets[index].set; }
+  static void listNamesAndValues(const PhenParameter& set);
 
  private:
   struct BoundField {

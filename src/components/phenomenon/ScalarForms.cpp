@@ -15,21 +15,21 @@ bool ScalarForm::bindNumber(const DataEntry& entry) {
     literal = Util::string2double(entry.data, originOf(entry));
     return true;
   }
-  named = systemValueOf(entry, bindLine("Syst data is null B"));
+  named = systemValueOf(entry, buildLine("Syst data is null B"));
   return named != nullptr;
 }
 
 bool ReceivingForm::bind(const DataTriple& triple) {
   if (!checkCount(triple, 3) || !checkRole(triple[0], "vecFToRec", "expected value A")) return false;
-  const auto fieldId = integerOf(triple[0], bindLine("Syst data is null A"));
+  const auto fieldId = integerOf(triple[0], buildLine("Syst data is null A"));
   if (!fieldId || !checkRole(triple[1], "coupledPhenId", "expected value B")) return false;
-  const auto coupledId = integerOf(triple[1], bindLine("Syst data is null B"));
+  const auto coupledId = integerOf(triple[1], buildLine("Syst data is null B"));
   if (!coupledId) return false;
 
   Phenomenon* coupled = lookUp(PhenomenonRegistry::getInstance().allPhens, *coupledId);
   if (!coupled) return fail("Phenomenon object not found - ", className, "::buildWeakFormObject");
   field = coupled->getVectorField(*fieldId);
-  if (!field) return fail(bindLine("VectorField is null"));
+  if (!field) return fail(buildLine("VectorField is null"));
   return checkRole(triple[2], "systData", "expected value B") && bindNumber(triple[2]);
 }
 
@@ -54,7 +54,7 @@ bool PrintingForm::bind(const DataTriple& triple) {
 
 bool PrintingForm::compute() {
   if (worldRank() != 0) return true;
-  if (data.empty()) return fail(bindLine("Value to be printed is null"));
+  if (data.empty()) return fail(buildLine("Value to be printed is null"));
   printLine("Scalar data = ", number());
   return true;
 }

@@ -56,6 +56,14 @@ TEST_F(GroupForms, RefusedAllocations) {
   expectRefusal("Unknown gVectorField type");
 }
 
+TEST_F(GroupForms, AnAllocationThatFailsOnOneProcessFailsOnAll) {
+  const bool isShortOfMemory = worldRank() == worldSize() - 1;
+  declare<gVectorField_Vector>(1, 1).size = {isShortOfMemory ? 1ULL << 40 : 1ULL << 22, 0};
+  EXPECT_EQ(run(1, {{"allocType", "1"}}), 0);
+  EXPECT_EQ(lastLine(), isShortOfMemory ? "Building of global state failed - WF_gPhenAllocGvf::computeWF"
+                                        : "Another process ran out of memory - WF_gPhenAllocGvf::computeWF");
+}
+
 TEST_F(GroupForms, Fills) {
   for (const int code : {7, 11}) {
     addVector(1, {1, 1, 1, 1});

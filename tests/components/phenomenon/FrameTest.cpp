@@ -273,7 +273,8 @@ TEST_F(Frame, ARecorderNeedsStorageOfAnyKind) {
   EXPECT_EQ(refusal(concentration->computeWF()), "Vector field vecC_n is null - WF_PhenRecCn::computeWF");
   EXPECT_EQ(refusal(displacement->computeWF()), "Vector field vecU_n is null - WF_PhenRecUn::computeWF");
   scalar.allocate(1);
-  matrix.smtrx = std::make_unique<sparseMatrix<GSL>>();
+  matrix.size = {1, 1};
+  matrix.allocate(0, 0, 0.0);
   EXPECT_EQ(concentration->computeWF(), 1);
   EXPECT_EQ(displacement->computeWF(), 1);
 }

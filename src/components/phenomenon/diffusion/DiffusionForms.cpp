@@ -5,8 +5,6 @@ namespace {
 
 constexpr PhenKind diffusion = PhenKind::diffusion;
 
-FieldPosition field(const std::string& role) { return {role, "vf" + role}; }
-
 Positions positions(std::vector<FieldPosition> fields, std::vector<SetPositions> sets = {}) {
   return {std::move(fields), std::move(sets), Positions::Wording::allA};
 }
@@ -18,13 +16,13 @@ SetPositions coefficientD(std::string_view idLabel, std::string_view tag) {
 }  // namespace
 
 WF_PhenComputeB2::WF_PhenComputeB2()
-    : PositionalForm({"WF_PhenComputeB2", diffusion, positions({field("B")}, {coefficientD("cd2", "Diff --")})}) {}
+    : PositionalForm({"WF_PhenComputeB2", diffusion, positions({vfField("B")}, {coefficientD("cd2", "Diff --")})}) {}
 
 WF_PhenComputeB3::WF_PhenComputeB3()
     : PositionalForm(
           {.name = "WF_PhenComputeB3",
            .kind = diffusion,
-           .own = positions({field("B"), field("C_n")},
+           .own = positions({vfField("B"), vfField("C_n")},
                             {coefficientD("cd1", "Par_Diff --"),
                              {"cd2", "Par_Acop --", "AMechanical:", {{" pe = ", 0}, {",  palp = ", 1}}}}),
            .coupled = Coupling{
@@ -38,7 +36,7 @@ WF_PhenComputeB4::WF_PhenComputeB4()
            .own =
                positions({{.role = "B", .label = "vftr_sigma"}},
                          {{"cd1", "Par_Acop --", "AMechanical:", {{" palp = "}}}, coefficientD("cd2", "Par_Diff --")}),
-           .coupled = Coupling{.positions = positions({field("tr_sigma")}), .operation = "buildWeakFormObject"}}) {}
+           .coupled = Coupling{.positions = positions({vfField("tr_sigma")}), .operation = "buildWeakFormObject"}}) {}
 
 WF_PhenComputeG::WF_PhenComputeG()
     : PositionalForm({"WF_PhenComputeG", diffusion, positions({{.role = "G", .label = "vftr_sigma"}})}) {}
@@ -46,16 +44,18 @@ WF_PhenComputeG::WF_PhenComputeG()
 WF_PhenComputeGradientUn::WF_PhenComputeGradientUn()
     : PositionalForm({.name = "WF_PhenComputeGradientUn",
                       .kind = diffusion,
-                      .coupled = Coupling{positions({field("tr_sigma"), field("U_n")})}}) {}
+                      .coupled = Coupling{positions({vfField("tr_sigma"), vfField("U_n")})}}) {}
 
 WF_PhenComputeM::WF_PhenComputeM()
     : PositionalForm({.name = "WF_PhenComputeM",
                       .kind = diffusion,
-                      .own = positions({field("M")}),
+                      .own = positions({vfField("M")}),
                       .odd = {.countInSizeLine = 2}}) {}
 
-WF_PhenIBC_MG::WF_PhenIBC_MG() : PositionalForm({"WF_PhenIBC_MG", diffusion, positions({field("M"), field("G")})}) {}
+WF_PhenIBC_MG::WF_PhenIBC_MG()
+    : PositionalForm({"WF_PhenIBC_MG", diffusion, positions({vfField("M"), vfField("G")})}) {}
 
-WF_PhenIBC_MG1::WF_PhenIBC_MG1() : PositionalForm({"WF_PhenIBC_MG1", diffusion, positions({field("M"), field("G")})}) {}
+WF_PhenIBC_MG1::WF_PhenIBC_MG1()
+    : PositionalForm({"WF_PhenIBC_MG1", diffusion, positions({vfField("M"), vfField("G")})}) {}
 
 }  // namespace trv

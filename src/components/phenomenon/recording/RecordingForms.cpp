@@ -4,10 +4,9 @@ namespace trv {
 
 FieldRecorder::FieldRecorder(std::string_view name, const std::string& role, Coupling::EchoLabels echo,
                              std::string_view unknownName)
-    : PositionalForm({.name = name,
-                      .kind = PhenKind::recording,
-                      .coupled = Coupling{.positions = {.fields = {{.role = role, .label = "vf" + role}}},
-                                          .echo = echo,
-                                          .unknownName = unknownName}}) {}
+    : PositionalForm(
+          {.name = name,
+           .kind = PhenKind::recording,
+           .coupled = Coupling{.positions = {.fields = {vfField(role)}}, .echo = echo, .unknownName = unknownName}}) {}
 
 }  // namespace trv

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "algebra/BlasOperator.h"
 #include "components/phenomenon/solid/Elasticity.h"
 #include "model/PhenParameter.h"
 #include "support/Print.h"
@@ -23,10 +24,9 @@ SetPositions lameConstants(std::string_view idLabel, std::string_view tag, std::
   return {idLabel, tag, "Elastic:", {{lambdaLabel, 0}, {",  pmu = ", 1}}};
 }
 
-void printVector(std::string_view heading, ConstValues values) {
-  traceLine(heading);
-  for (std::size_t i = 0; i < values.size(); ++i) traceLine("vec[", i, "] = ", values[i]);
-  std::cout.flush();
+void printVector(std::string_view heading, const GslVector& vector) {
+  printLine(heading);
+  BlasOperator<GSL>::vctrPrint(vector);
 }
 
 }  // namespace
@@ -135,23 +135,23 @@ bool WF_PhenComputeF2::work(const Parameters& parameters) {
   const double modulus = swellingModulus(parameters[2], {parameters[0], parameters[1]});
   printLine("t = e * (3 * lambda + 2 * mu) = ", modulus);
   const auto fields = operands();
-  if (!fields || !checkHolds((*fields)[0], entries) || !checkHolds((*fields)[1], entries)) return false;
-  const Values forces = (*fields)[0].values;
-  const Values concentration = (*fields)[1].values;
+  if (!fields) return false;
+  const Operand& forces = (*fields)[0];
+  const Operand& concentration = (*fields)[1];
+  if (!checkHolds(forces, entries) || !checkHolds(concentration, entries)) return false;
 
-  printVector("F:", forces);
-  printVector("C_K", concentration);
-  subtractReference(concentration.first(entries), parameters[3]);
-  printVector("C_K -----", concentration);
-  addSwellingForce(concentration.first(entries), modulus, forces);
-  printVector("F -----", forces);
+  printVector("F:", forces.vector);
+  printVector("C_K", concentration.vector);
+  subtractReference(concentration.values.first(entries), parameters[3]);
+  printVector("C_K -----", concentration.vector);
+  addSwellingForce(concentration.values.first(entries), modulus, forces.values);
+  printVector("F -----", forces.vector);
 
   constexpr std::array labels{"strElasdef = ", "strAMecdef = ", "strDiffdef = "};
   for (std::size_t i = 0; i < labels.size(); ++i) {
     const PhenParameter& set = parameterSet(i);
     printLine(labels[i], set.name);
-    set.listParDefs();
-    set.listParDefsandValues();
+    listNamesAndValues(set);
   }
   return true;
 }

@@ -9,8 +9,6 @@
 namespace trv {
 namespace {
 
-FieldPosition field(const std::string& role) { return {role, "vf" + role}; }
-
 /// A field whose nodes the form records.
 FieldPosition nodal(const std::string& role) { return {.role = role, .label = "vf" + role, .recordsNodes = true}; }
 
@@ -34,10 +32,10 @@ WF_PhenPlast1::WF_PhenPlast1()
     : PositionalForm(
           {.name = "WF_PhenPlast1",
            .kind = PhenKind::solid,
-           .own = {.fields = {FieldPosition{.role = "Sq", .recordsNodes = true}, field("delta_S"), field("X_K"),
-                              field("p_K"), field("X_Kp1"), field("epsilonp_Kp1"), field("epsilonp_K"), field("p_Kp1"),
-                              field("N_K"), field("delta_epsilon"), field("epsilon_K"), field("epsilon_n"),
-                              nodal("deltap_current"), field("S1_linha")},
+           .own = {.fields = {FieldPosition{.role = "Sq", .recordsNodes = true}, vfField("delta_S"), vfField("X_K"),
+                              vfField("p_K"), vfField("X_Kp1"), vfField("epsilonp_Kp1"), vfField("epsilonp_K"),
+                              vfField("p_Kp1"), vfField("N_K"), vfField("delta_epsilon"), vfField("epsilon_K"),
+                              vfField("epsilon_n"), nodal("deltap_current"), vfField("S1_linha")},
                    .sets = {{"cd2", "Elas --", "Elastic:", {{"pmu = "}}}, allHardening(2, 0)},
                    .listing = Positions::Listing::allNamesThenAllValues},
            .odd = {.nameInMapLine = "WF_PhenPlast3", .nameInFieldLines = "WF_PhenPlast2"}}) {}
@@ -70,15 +68,15 @@ bool WF_PhenPlast1::work(const Parameters&) {
 }
 
 WF_PhenPlast2::WF_PhenPlast2()
-    : PositionalForm(
-          {.name = "WF_PhenPlast2",
-           .kind = PhenKind::solid,
-           .own = {.fields = {field("p_K"), nodal("deltap_current"), nodal("S1_linha"), field("delta_S"), field("X_K"),
-                              FieldPosition{.role = "N_K", .label = "vfepsilonp_Kp1", .recordsNodes = true}},
-                   .sets = {allHardening(0, 2)}},
-           .odd = {.nameInMapLine = "WF_PhenPlast3",
-                   .positionWithOwnSetLine = 7,
-                   .ownSetLine = "Parameter is null - Par_KHar"}}) {}
+    : PositionalForm({.name = "WF_PhenPlast2",
+                      .kind = PhenKind::solid,
+                      .own = {.fields = {vfField("p_K"), nodal("deltap_current"), nodal("S1_linha"), vfField("delta_S"),
+                                         vfField("X_K"),
+                                         FieldPosition{.role = "N_K", .label = "vfepsilonp_Kp1", .recordsNodes = true}},
+                              .sets = {allHardening(0, 2)}},
+                      .odd = {.nameInMapLine = "WF_PhenPlast3",
+                              .positionWithOwnSetLine = 7,
+                              .ownSetLine = "Parameter is null - Par_KHar"}}) {}
 
 bool WF_PhenPlast2::work(const Parameters&) {
   enum { p_K, deltap, S1_linha, delta_S, X_K, N_K };
@@ -97,8 +95,8 @@ bool WF_PhenPlast2::work(const Parameters&) {
     if (!checkHolds((*fields)[position], reached * nodes->dim)) return false;
   }
 
-  if (correct({at(p_K), at(deltap), at(S1_linha), at(delta_S), at(X_K), at(N_K)}, nodes->dim, plasticNodes))
-    return true;
+  const CorrectorFields values{at(p_K), at(deltap), at(S1_linha), at(delta_S), at(X_K), at(N_K)};
+  if (correct(values, nodes->dim, plasticNodes)) return true;
   return fail("BREAK SIMULATION  -- LisPlas is not empty -- WF_PhenPlast2::computeWF");
 }
 
@@ -106,8 +104,8 @@ WF_PhenPlast3::WF_PhenPlast3()
     : PositionalForm(
           {.name = "WF_PhenPlast3",
            .kind = PhenKind::solid,
-           .own = {.fields = {nodal("N_K"), nodal("deltap_current"), field("epsilonp_Kp1"), field("epsilonp_n"),
-                              field("p_Kp1"), field("p_n"), field("X_Kp1"), nodal("X_n")},
+           .own = {.fields = {nodal("N_K"), nodal("deltap_current"), vfField("epsilonp_Kp1"), vfField("epsilonp_n"),
+                              vfField("p_Kp1"), vfField("p_n"), vfField("X_Kp1"), nodal("X_n")},
                    .sets = {hardening({{" pvar = ", 0}, {",  pa = ", 1}})}}}) {}
 
 bool WF_PhenPlast3::work(const Parameters&) {
