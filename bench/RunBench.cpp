@@ -1,4 +1,6 @@
 // The example case on four processes, from launch to exit, beside an MPI program that does nothing.
+// Much of the difference is the Xerces-C library with all that it loads: a program that only links and initialises
+// it already takes about 1.3 times as long, and 11 MiB more.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
