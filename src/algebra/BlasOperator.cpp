@@ -186,6 +186,11 @@ int Blas::vctrDotProd(const GslVector& a, const GslVector& b, double& sum) const
 
 int Blas::vctr2Norm(const GslVector& v, double& sum) const { return sumOverProcesses(localNorm(v), sum); }
 
+int Blas::refusedSum() const {
+  double ignored = 0.0;
+  return sumOverProcesses(std::nullopt, ignored);
+}
+
 int Blas::sumOverProcesses(std::optional<double> local, double& sum) const {
   if (!local) {
     if (node) broadcastDownTheTree(*node, sumUpTheTree(*node, std::numeric_limits<double>::quiet_NaN()));

@@ -59,6 +59,8 @@ class BlasOperator<GSL> {
   int vctrDotProd(const GslVector& a, const GslVector& b, double& sum) const;
   /// The sum of the processes' Euclidean norms.
   int vctr2Norm(const GslVector& v, double& sum) const;
+  /// Joins the sum for a caller that refused its operands before it came to it. Gives 0.
+  int refusedSum() const;
   /// The way up: world rank 0 receives the total, every other process the sum over those that it heads.
   int reduceScalar(double* value, int /*operation*/) const;
   /// The way down: every process receives the value of world rank 0.

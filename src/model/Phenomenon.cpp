@@ -6,6 +6,16 @@
 #include "support/Print.h"
 
 namespace trv {
+namespace {
+
+/// The outcome of `form` on every process: failure everywhere if it failed on any.
+int agreedOutcome(const WeakForm& form, int result) {
+  const auto failed = firstFailure(result != 0);
+  if (!failed || result == 0) return result;
+  return fail("WeakForm (code = ", form.phenId, ") failed on the process of world rank ", *failed);
+}
+
+}  // namespace
 
 int Phenomenon::computeExecCode(int execCode) {
   const auto* forms = lookUp(execCodeSets, execCode);
@@ -17,10 +27,11 @@ int Phenomenon::computeExecCode(int execCode) {
   return computeInOrder(*forms, ") - Phenomenon::computeExecCode");
 }
 
-int Phenomenon::computeInOrder(std::span<WeakForm* const> forms, std::string_view lineEnd) {
+int Phenomenon::computeInOrder(std::span<WeakForm* const> forms, std::string_view lineEnd) const {
   int result = 0;
   for (WeakForm* form : forms) {
     result = form->computeWF();
+    if (agreesOnEachForm) result = agreedOutcome(*form, result);
     if (result == 0) return fail("Error computing WeakForm (code = ", form->phenId, lineEnd);
   }
   return result;

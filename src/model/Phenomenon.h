@@ -59,6 +59,10 @@ class Phenomenon {
   std::map<int, WeakForm*> wfMap;
   std::map<int, std::vector<WeakForm*>> execCodeSets;  ///< Execution code to adopted forms, in running order.
   std::map<int, std::string> execCodeDefs;             ///< Weak-form id to its name.
+  /// Whether every process runs this phenomenon's lists together. They then agree on each form's outcome
+  /// before any of them goes on, so that a form that fails on one process fails on all, and none is left
+  /// waiting for the others in a later sum.
+  bool agreesOnEachForm = false;
 
   std::optional<OwnedById<GeomMesh>> geomMeshMap;
   int masterGeomMesh = -1;
@@ -70,7 +74,7 @@ class Phenomenon {
 
  protected:
   /// The loop of `computeExecCode`. The line about a failed form ends with `lineEnd`.
-  static int computeInOrder(std::span<WeakForm* const> forms, std::string_view lineEnd);
+  int computeInOrder(std::span<WeakForm* const> forms, std::string_view lineEnd) const;
 
  private:
   std::vector<std::unique_ptr<WeakForm>> weakForms;
@@ -79,6 +83,7 @@ class Phenomenon {
 /// A phenomenon that runs on every process of its level group.
 class Phenomenon_Pp : public Phenomenon {
  public:
+  Phenomenon_Pp() { agreesOnEachForm = true; }
   int computeExecCode(int execCode) override;
 
   const H_Node* phenNode = nullptr;

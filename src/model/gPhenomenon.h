@@ -51,6 +51,7 @@ class gPhenomenon : public Phenomenon {
 /// A group-level phenomenon that runs on every process of its level group.
 class gPhenomenon_P : public gPhenomenon {
  public:
+  gPhenomenon_P() { agreesOnEachForm = true; }
   int computeExecCode(int execCode) override;
 
   // The first two hide those of `Phenomenon`, which are both the group's.

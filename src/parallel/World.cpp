@@ -14,4 +14,11 @@ bool allSucceeded(bool succeededHere) {
   return succeeded;
 }
 
+std::optional<int> firstFailure(bool succeededHere) {
+  const int size = worldSize();
+  int rank = succeededHere ? size : worldRank();
+  MPI::COMM_WORLD.Allreduce(MPI::IN_PLACE, &rank, 1, MPI::INT, MPI::MIN);
+  return rank < size ? std::optional(rank) : std::nullopt;
+}
+
 }  // namespace trv

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "model/Scripted.h"
+#include "parallel/TreeSum.h"
 #include "testing/Output.h"
 #include "testing/ProcessChain.h"
 
@@ -96,15 +97,14 @@ TEST(FourProcesses, AFailureOnAnyOneReachesWorldRank0) {
   }
 }
 
-TEST(FourProcesses, AGroupsHeadNamesTheFirstMemberThatFailed) {
+TEST(FourProcesses, AFormThatFailsOnSomeFailsOnAllAndTheyNameTheFirst) {
   CapturedOutput output;
   const ProcessChain chain({1, 1, 4, 1});
   if (Model(chain, 1, [] { return worldRank() < 2; }).run()) {
-    EXPECT_THAT(
-        output.takeLines(),
-        testing::ElementsAre(
-            testing::_, "                end groupTask = task",
-            "Execution of GroupTask id = 4, failed in process localRank = 2 - Group_Pp::computeGroupTask", testing::_));
+    EXPECT_THAT(output.takeLines(),
+                testing::ElementsAre(testing::_, "WeakForm (code = 0) failed on the process of world rank 2",
+                                     "Error computing WeakForm (code = 0) - Phenomenon::computeExecCode", testing::_,
+                                     testing::_, testing::_, testing::_, testing::_));
   }
 }
 
@@ -119,6 +119,54 @@ TEST(FourProcesses, TheSmallestFlagStandsUnlessOneIsZero) {
     } else {
       serveCommands(chain.top(), {}, ownFlag);
     }
+  }
+}
+
+/// The shapes of a tree of this many processes: each level in turn holds them all.
+std::vector<std::vector<int>> shapesOf(int processes) {
+  std::vector<std::vector<int>> all;
+  for (int level = 0; level < 4; ++level) {
+    all.emplace_back(4, 1);
+    all.back()[level] = processes;
+  }
+  if (processes == 4) all.insert(all.end(), std::begin(shapes), std::end(shapes));
+  return all;
+}
+
+// Were the others to go on, they would wait in the sum for ever for the process that stopped.
+TEST(AnyProcesses, AFormThatFailsOnOneStopsTheListOnAllBeforeTheNextSum) {
+  CapturedOutput output;
+  for (const auto& shape : shapesOf(worldSize())) {
+    for (int failing = 0; failing < worldSize(); ++failing) {
+      SCOPED_TRACE(testing::Message() << "shape " << testing::PrintToString(shape) << ", failing " << failing);
+      const ProcessChain chain(shape);
+      bool summed = false;
+      Model model(chain, 1, [&] { return worldRank() == failing ? 0 : 1; });
+      addForm(model.phenomenon, execCode, 1, [&] {
+        summed = true;
+        return broadcastDownTheTree(chain.bottom(), sumUpTheTree(chain.bottom(), 1.0)) == worldSize();
+      });
+      const auto result = model.run();
+      EXPECT_FALSE(summed);
+      if (result) EXPECT_EQ(*result, 0);
+      output.takeLines();
+    }
+  }
+}
+
+TEST(AnyProcesses, AListThatSucceedsEverywhereRunsToItsEnd) {
+  CapturedOutput output;
+  for (const auto& shape : shapesOf(worldSize())) {
+    const ProcessChain chain(shape);
+    double sum = 0.0;
+    Model model(chain, 1, [] { return 1; });
+    addForm(model.phenomenon, execCode, 1, [&] {
+      sum = broadcastDownTheTree(chain.bottom(), sumUpTheTree(chain.bottom(), 1.0));
+      return 1;
+    });
+    EXPECT_EQ(model.run().value_or(1), 1);
+    EXPECT_EQ(sum, worldSize());
+    output.takeLines();
   }
 }
 

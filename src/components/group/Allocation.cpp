@@ -59,17 +59,7 @@ int WF_gPhenAllocGvf::listFields(std::span<const DataEntry> ids) {
 
 int WF_gPhenAllocGvf::computeWF() {
   announceCompute();
-  return checkReady() && succeededEverywhere(allocateFields(), wordsNeeded());
-}
-
-double WF_gPhenAllocGvf::wordsNeeded() const {
-  const double wordsPerMatrixRow = 3 + 5.0 * nonzeroEntries;  // in its two forms together
-  double words = 0.0;
-  for (const gVectorField* field : allocList) {
-    const auto length = static_cast<double>(field->size.value_or(SizePair{})[0]);
-    words += field->stateType[0] == gVectorField::matrixKind ? length * wordsPerMatrixRow : length;
-  }
-  return words;
+  return checkReady() && allocateFields();
 }
 
 int WF_gPhenAllocGvf::allocateFields() const {

@@ -24,7 +24,6 @@ class WF_gPhenAllocGvf final : public GroupForm {
   int listAllFields();
   int listFields(std::span<const DataEntry> ids);
   int allocateFields() const;
-  double wordsNeeded() const;
   /// Allocates one sized field, which keeps what it had when that fails.
   int computeWF_(gVectorField& field) const;
 

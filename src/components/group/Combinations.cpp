@@ -34,10 +34,8 @@ int ProductSum::operate() {
   const GslVector& gs_3 = vectorAt(3);
   GslVector& gs_4 = vectorAt(4);
   if (!checkAddable(gs_0, gs_4, gs_3)) return 0;
-  bool multiplied = Blas::sMtrxVctrMult(gs_1, gs_2, gs_4, byColumns);
-  // A product in place copies its operand.
-  if (&gs_2 == &gs_4) multiplied = succeededEverywhere(multiplied, static_cast<double>(gs_2.size()));
-  return multiplied && (sign == 1.0 || Blas::vctrMult(gs_4, sign)) && Blas::vctrAdd(gs_0, gs_4, gs_3);
+  return Blas::sMtrxVctrMult(gs_1, gs_2, gs_4, byColumns) && (sign == 1.0 || Blas::vctrMult(gs_4, sign)) &&
+         Blas::vctrAdd(gs_0, gs_4, gs_3);
 }
 
 WF_gPhenblasAddMat::WF_gPhenblasAddMat()

@@ -34,8 +34,7 @@ int TridiagonalFill::operate() {
   if (!checkRoom(field, rows)) return 0;
   auto& assembly = *field.smtrx_S;
   forEachTridiagonalPlace(rows, [&](auto row, auto column) { assembly.storeEntry(row, column, value, 0); });
-  const auto compressedWords = static_cast<double>(assembly.size()[0] + 2 * assembly.nEntries());
-  return succeededEverywhere(field.smtrx->storeDynMat(&assembly), compressedWords);
+  return field.smtrx->storeDynMat(&assembly);
 }
 
 bool TridiagonalFill::checkRoom(const gVectorField_sMatrix& field, std::uint64_t rows) const {

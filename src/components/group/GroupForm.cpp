@@ -3,8 +3,6 @@
 #include <array>
 
 #include "model/gPhenomenon.h"
-#include "parallel/TreeSum.h"
-#include "support/Memory.h"
 #include "support/Print.h"
 
 namespace trv {
@@ -66,14 +64,6 @@ bool GroupForm::checkStorage(const gVectorField& field, gVectorField::Kind kind)
   if (!checkKind(field, kind)) return false;
   if (!field.isAllocated()) return fail(computeLine("Global state is not allocated", field.id));
   return true;
-}
-
-bool GroupForm::succeededEverywhere(bool succeededHere, double words) const {
-  const H_Node* node = gPhen ? gPhen->blasOp.node : nullptr;
-  if (!node || words * sizeof(double) <= smallRequest) return succeededHere;
-  const double failures = broadcastDownTheTree(*node, sumUpTheTree(*node, succeededHere ? 0.0 : 1.0));
-  if (succeededHere && failures > 0) return fail(computeLine("Another process ran out of memory"));
-  return succeededHere;
 }
 
 FieldForm::FieldForm(std::string_view className, std::vector<Position> positions)

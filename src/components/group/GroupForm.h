@@ -36,9 +36,6 @@ class GroupForm : public FormFrame {
   bool checkKind(const gVectorField& field, gVectorField::Kind kind) const;
   /// Whether `field` is of this kind and has been allocated.
   bool checkStorage(const gVectorField& field, gVectorField::Kind kind) const;
-  /// Ends a step that takes so many 64-bit `words`. A large request can be refused on one process alone, and the
-  /// others would wait for it in the next sum; so they then agree on the answer, and all must make the call.
-  bool succeededEverywhere(bool succeededHere, double words) const;
 };
 
 /// A form with one field for each data position. All are checked before the operation touches any.

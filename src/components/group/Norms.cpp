@@ -8,6 +8,11 @@
 #include "support/Print.h"
 
 namespace trv {
+namespace {
+
+const GslVector& vectorOf(gVectorField& field) { return dynamic_cast<gVectorField_Vector&>(field).vctr; }
+
+}  // namespace
 
 int WF_gPhenDotProd::buildWeakFormObject(const DataTriple& triple) {
   const std::map<std::string_view, gVectorField**> roles{
@@ -29,23 +34,28 @@ int WF_gPhenDotProd::buildWeakFormObject(const DataTriple& triple) {
 }
 
 int WF_gPhenDotProd::computeWF() {
-  if (!checkReady()) return 0;
+  if (!checkGroup()) return 0;
+  double* const into = checkOperands();
+  // Every process comes to the sum, whatever it found here, or the others would wait for it for ever.
+  if (!into) return gPhen->blasOp.refusedSum();
+  double product = 0.0;
+  if (!gPhen->blasOp.vctrDotProd(vectorOf(*vector1), vectorOf(*vector2), product)) return 0;
+  *into = product;
+  return 1;
+}
+
+double* WF_gPhenDotProd::checkOperands() const {
+  if (!checkReady()) return nullptr;
   if (!vector1 || !vector2 || !target) return fail(computeLine("Vector field is null"));
   if (!checkKind(*vector1, gVectorField::vectorKind) || !checkKind(*vector2, gVectorField::vectorKind) ||
       !checkKind(*target, gVectorField::scalarKind)) {
-    return 0;
+    return nullptr;
   }
-  const GslVector& a = dynamic_cast<gVectorField_Vector&>(*vector1).vctr;
-  const GslVector& b = dynamic_cast<gVectorField_Vector&>(*vector2).vctr;
   const std::span<double> values = dynamic_cast<gVectorField_Scalar&>(*target).sclr();
-  if (!a) return fail("Vector1 is not allocated - WF_gPhenDotProd::computeQtty");
-  if (!b) return fail("Vector2 is not allocated - WF_gPhenDotProd::computeQtty");
+  if (!vectorOf(*vector1)) return fail("Vector1 is not allocated - WF_gPhenDotProd::computeQtty");
+  if (!vectorOf(*vector2)) return fail("Vector2 is not allocated - WF_gPhenDotProd::computeQtty");
   if (values.empty()) return fail("Target is not allocated - WF_gPhenDotProd::computeQtty");
-
-  double product = 0.0;
-  if (!gPhen->blasOp.vctrDotProd(a, b, product)) return 0;
-  values[0] = product;
-  return 1;
+  return values.data();
 }
 
 ErrorNorm::ErrorNorm(std::string_view className, double previous)

@@ -13,6 +13,9 @@ class WF_gPhenDotProd final : public GroupForm {
   int computeWF() override;
 
  private:
+  /// Where the product goes; null after the line of what is wrong.
+  double* checkOperands() const;
+
   gVectorField* vector1 = nullptr;
   gVectorField* vector2 = nullptr;
   gVectorField* target = nullptr;

@@ -11,14 +11,22 @@ WF_OperationVctr2Norm::WF_OperationVctr2Norm() : NamedDataForm("WF_OperationVctr
 }
 
 int WF_OperationVctr2Norm::computeWF() {
-  if (!beginCompute()) return 0;
-  if (!gPhen->gVectorFields) return fail(computeLine("Attempt to use an empty storage"));
-  const auto* source = vectorField(vector);
-  if (!source) return 0;
-  if (!gPhen->findField(norm)) return fail(computeLine("designated vector field does not exist"));
-  const auto* target = scalarField(norm);
-  if (!target) return 0;
-  if (target->sclr().empty()) return fail(computeLine("designated scalar field has incorrect size"));
+  if (!checkGroup()) return 0;
+  const gVectorField_Vector* source = nullptr;
+  gVectorField_Scalar* target = nullptr;
+  const bool checked = [&]() -> bool {
+    if (!checkData()) return false;
+    if (!gPhen->gVectorFields) return fail(computeLine("Attempt to use an empty storage"));
+    source = vectorField(vector);
+    if (!source) return false;
+    if (!gPhen->findField(norm)) return fail(computeLine("designated vector field does not exist"));
+    target = scalarField(norm);
+    if (!target) return false;
+    if (target->sclr().empty()) return fail(computeLine("designated scalar field has incorrect size"));
+    return true;
+  }();
+  // Every process comes to the sum, whatever it found here, or the others would wait for it for ever.
+  if (!checked) return gPhen->blasOp.refusedSum();
 
   double sum = 0.0;
   if (!gPhen->blasOp.vctr2Norm(source->vctr, sum)) return 0;

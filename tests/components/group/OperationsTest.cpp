@@ -57,11 +57,20 @@ TEST_F(GroupForms, RefusedAllocations) {
 }
 
 TEST_F(GroupForms, AnAllocationThatFailsOnOneProcessFailsOnAll) {
-  const bool isShortOfMemory = worldRank() == worldSize() - 1;
-  declare<gVectorField_Vector>(1, 1).size = {isShortOfMemory ? 1ULL << 40 : 1ULL << 22, 0};
-  EXPECT_EQ(run(1, {{"allocType", "1"}}), 0);
-  EXPECT_EQ(lastLine(), isShortOfMemory ? "Building of global state failed - WF_gPhenAllocGvf::computeWF"
-                                        : "Another process ran out of memory - WF_gPhenAllocGvf::computeWF");
+  const int shortOfMemory = worldSize() - 1;
+  declare<gVectorField_Vector>(1, 1).size = {worldRank() == shortOfMemory ? 1ULL << 40 : 4, 0};
+  group.agreesOnEachForm = true;
+  auto form = build(make(1), {{"allocType", "1"}});
+  form->phenId = 0;
+  group.execCodeSets[0] = {&group.adopt(std::move(form))};
+  EXPECT_EQ(group.computeExecCode(0), 0);
+  const Lines lines = output.takeLines();
+  ASSERT_GE(lines.size(), 2U);
+  EXPECT_EQ(lines.back(), "Error computing WeakForm (code = 0 - gPhenomenon::computeExecCode");
+  EXPECT_EQ(lines[lines.size() - 2],
+            worldRank() == shortOfMemory
+                ? "Building of global state failed - WF_gPhenAllocGvf::computeWF"
+                : concat("WeakForm (code = 0) failed on the process of world rank ", shortOfMemory));
 }
 
 TEST_F(GroupForms, Fills) {
