@@ -8,6 +8,7 @@
 
 #include "driver/Simulator.h"
 #include "driver/Torvane.h"
+#include "parallel/Command.h"
 #include "parallel/World.h"
 #include "support/Print.h"
 #include "support/Util.h"
@@ -37,10 +38,24 @@ void waitForOperator() {
   if (worldRank() == 0) std::cin >> answer;
 }
 
+/// The tree may have any number of levels; a run needs one for each level of the model.
+bool hasTheLevelsOfTheModel(const Torvane& top, const std::string& fileName) {
+  constexpr int modelLevels = phenomenonLevel + 1;
+  if (top.levelCount() == modelLevels) return true;
+  if (worldRank() == 0) {
+    printLine(fileName, ": a run needs ", modelLevels,
+              " levels (kernel, blocks, groups, phenomena), and this file gives ", top.levelCount());
+  }
+  return false;
+}
+
 bool build() {
   Torvane& top = Torvane::getInstance();
   top.setSimulatorFileName("Simulator.xml");
-  if (top.buildHierInfra("LevelSize.dat") < 0) return fail("Houve algum erro na construcao dos niveis");
+  const std::string levelFile = "LevelSize.dat";
+  if (top.buildHierInfra(levelFile) < 0 || !hasTheLevelsOfTheModel(top, levelFile)) {
+    return fail("Houve algum erro na construcao dos niveis");
+  }
   if (!builtEverywhere(&H_Node::buildSimulator)) return fail("Building of Simulator failed - main");
   if (worldRank() == 0) printLine("Simulator ready to fly ! It needs simulation data");
   waitForOperator();
@@ -61,6 +76,8 @@ bool run(int timedRuns) {
     if (!Simulator::getInstance().Execute(0)) allRan = fail("simulation failed - main() ");
     seconds += MPI::Wtime() - start;
   }
+  // The outcome is known on world rank 0; every process exits with it.
+  allRan = allSucceeded(allRan);
   if (worldRank() == 0) {
     printLine("=======================");
     printLine("==== Time = ", seconds / timedRuns);

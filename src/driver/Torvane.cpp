@@ -124,7 +124,7 @@ int Torvane::buildSimulator() {
   if (!node) return 0;
   H_Node& top = *node;
   Simulator::getInstance().setHNode(std::move(node));
-  if (getNodeChild()) getNodeChild()->_buildSimulator(top);
+  if (getNodeChild() && !getNodeChild()->_buildSimulator(top)) return 0;
   return top.linkSimulator(simulatorFile);
 }
 

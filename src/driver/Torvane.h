@@ -38,6 +38,8 @@ class Torvane : public InspectableNode, public Singleton<Torvane> {
   virtual int _buildSimulation();
   virtual int buildPreProcessor() { return 0; }
 
+  /// The number of levels of the tree that `buildHierInfra` set up.
+  int levelCount() const { return allGroups.tree.levels(); }
   /// The world rank of the group's head; -1 in the head itself.
   int getParentRank() const { return ParentRank; }
 

@@ -69,11 +69,16 @@ int ProcessTree::groupHeadedBy(int level, int groupIndex, int member) const {
 }
 
 std::optional<ProcessTree> readProcessTree(const std::string& fileName, int processCount) {
-  std::ifstream file(fileName);
+  using std::filesystem::file_type;
   std::error_code ignored;
-  if (!file || std::filesystem::is_directory(fileName, ignored)) {
+  const file_type type = std::filesystem::status(fileName, ignored).type();
+  std::ifstream file;
+  if (type == file_type::regular) file.open(fileName);
+  if (!file.is_open() && (type == file_type::regular || type == file_type::not_found || type == file_type::directory)) {
     return fail("InitializerRoot->GetNumberOfLevels(): Input file is NULL");
   }
+  // Opening a pipe would wait for a writer, and reading a device might never end.
+  if (!file.is_open()) return fail(fileName, ": not a regular file");
 
   const std::string first = readWord(file);
   const auto levels = first.empty() ? 0 : integerOf(first);

@@ -104,6 +104,9 @@ std::string faultOf(const ProgramRun& run, const std::set<std::string>& usualLin
   const bool saidSuccessful = std::ranges::count(run.out[0], " Simulation successful - Exiting !!! ") > 0;
   if (run.status < 0 || run.status > 2) return concat("crashed or hung with status ", run.status, '\n', run.errors);
   if (saidSuccessful != (run.status == 0)) return concat("status ", run.status, " contradicts the output");
+  if (std::ranges::count(run.statuses, run.status) != std::ssize(run.statuses)) {
+    return concat("the processes exited with different statuses, the launcher with ", run.status);
+  }
   if (run.status == 0) return run.errors.empty() ? "" : "succeeded despite " + run.errors;
   const std::string reason = lineBeforeTheCallers(run.out[0]);
   return run.errors.empty() && usualLines.contains(reason) ? "refused without a reason after: " + reason : "";

@@ -24,8 +24,14 @@ Lines lastLines(const Lines& lines, std::size_t count) {
   return {lines.end() - static_cast<long>(std::min(count, lines.size())), lines.end()};
 }
 
+/// The launcher's status, and that of each process.
+void expectStatus(const ProgramRun& run, int status) {
+  EXPECT_EQ(run.status, status);
+  EXPECT_THAT(run.statuses, Each(status));
+}
+
 void expectSuccess(const ProgramRun& run) {
-  EXPECT_EQ(run.status, 0);
+  expectStatus(run, 0);
   EXPECT_EQ(run.errors, "");
   EXPECT_THAT(lastLines(run.out[0], 5), ElementsAre(successful, goodBye, rule, StartsWith("==== Time = "), rule));
   for (std::size_t rank = 0; rank < run.out.size(); ++rank) {
@@ -36,13 +42,13 @@ void expectSuccess(const ProgramRun& run) {
 }
 
 void expectFailedRun(const ProgramRun& run) {
-  EXPECT_EQ(run.status, 1);
+  expectStatus(run, 1);
   EXPECT_THAT(lastLines(run.out[0], 6),
               ElementsAre(failed, goodBye, "simulation failed - main() ", rule, StartsWith("==== Time = "), rule));
 }
 
 void expectFailedBuild(const ProgramRun& run, const std::string& lastLine) {
-  EXPECT_EQ(run.status, 2);
+  expectStatus(run, 2);
   for (const Lines& lines : run.out) EXPECT_EQ(lastLines(lines, 1), Lines{lastLine});
 }
 
@@ -85,13 +91,23 @@ TEST(Program, ABadLevelFileEndsEveryProcess) {
 }
 
 TEST(Program, NeedsFourLevelsToRun) {
-  const ProgramRun three = runCase(Case::example({1, 2, 1}));
-  expectFailedRun(three);
-  EXPECT_THAT(three.out, Each(Contains("Execution of execCode failed - GroupTask::computeGrpTsk - execCode = 0")));
+  const std::vector<int> thousandLevels(1000, 1);
+  for (const auto& sizes : {std::vector{2}, {1, 2, 1}, {1, 1, 1, 1, 2}, thousandLevels}) {
+    SCOPED_TRACE(sizes.size());
+    const ProgramRun run = runCase(Case::example(sizes));
+    expectFailedBuild(run, "Houve algum erro na construcao dos niveis");
+    EXPECT_THAT(run.out[0], Contains(trv::concat("LevelSize.dat: a run needs 4 levels (kernel, blocks, groups, "
+                                                 "phenomena), and this file gives ",
+                                                 sizes.size())));
+  }
+}
 
-  const ProgramRun five = runCase(Case::example({1, 1, 1, 1, 2}));
-  expectFailedBuild(five, "Building of Simulator failed - main");
-  EXPECT_THAT(five.out, Each(Contains("There was a problem in building simulator - Level = 4")));
+TEST(Program, ALevelFileThatIsNoRegularFileIsRefused) {
+  Case input = Case::example();
+  input.files.erase("LevelSize.dat");
+  const ProgramRun run = runCase(input, {.launcher = false, .beforeRun = "mkfifo LevelSize.dat"});
+  expectFailedBuild(run, "Houve algum erro na construcao dos niveis");
+  EXPECT_THAT(run.out[0], Contains("LevelSize.dat: not a regular file"));
 }
 
 TEST(Program, ABuildThatFailsOnAllProcessesOrOnOneEndsAll) {

@@ -1,6 +1,7 @@
 #include "parallel/ProcessTree.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "parallel/Command.h"
 #include "parallel/Setup.h"
@@ -48,6 +49,12 @@ TEST(LevelFile, IsRefusedWithOneLine) {
     EXPECT_FALSE(readProcessTree(name, 4));
     EXPECT_EQ(output.take(), "InitializerRoot->GetNumberOfLevels(): Input file is NULL\n");
   }
+  // Opening a pipe would wait for a writer for ever.
+  ASSERT_EQ(mkfifo("pipe", 0600), 0);
+  EXPECT_FALSE(readProcessTree("pipe", 4));
+  EXPECT_EQ(output.takeLines(), Lines{"pipe: not a regular file"});
+  EXPECT_FALSE(readProcessTree("/dev/zero", 4));
+  EXPECT_EQ(output.takeLines(), Lines{"/dev/zero: not a regular file"});
 }
 
 TEST(SetupMessages, FollowTheTagTable) {

@@ -51,7 +51,10 @@ ProgramRun runCase(const Case& input, const RunOptions& options) {
   writeAll(input, directory);
   directory.write("input", options.input);
 
-  const std::filesystem::path program = options.program.empty() ? SIMCASE : options.program;
+  // Each process leaves its own status in a file named after its rank.
+  const std::string program =
+      concat("sh -c '", options.program.empty() ? SIMCASE : options.program, "; status=$?; echo $status >",
+             directory.path, "/status-${PMI_RANK:-0}; exit $status'");
   std::string command = concat(program, " >rank-0.out");
   if (options.launcher) {
     command =
@@ -61,12 +64,16 @@ ProgramRun runCase(const Case& input, const RunOptions& options) {
     writeAll(*options.onLastProcess, lastDirectory);
     command += concat(" : -n 1 -wdir ", lastDirectory.path, ' ', program);
   }
-  const int status = std::system(
-      concat("cd ", directory.path, "; ", limits, "; timeout -k 5 120 ", command, " <input 2>errors").c_str());
+  const int status =
+      std::system(concat("cd ", directory.path, "; ", options.beforeRun.empty() ? ":" : options.beforeRun, "; ", limits,
+                         "; timeout -k 5 120 ", command, " <input 2>errors")
+                      .c_str());
 
-  ProgramRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, {}, readFile(directory.path / "errors")};
+  ProgramRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, {}, {}, readFile(directory.path / "errors")};
   for (int rank = 0; rank < input.processes; ++rank) {
     run.out.push_back(splitLines(readFile(directory.path / concat("rank-", rank, ".out"))));
+    const std::string status = readFile(directory.path / concat("status-", rank));
+    run.statuses.push_back(status.empty() ? -1 : std::stoi(status));
   }
   return run;
 }

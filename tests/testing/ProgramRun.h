@@ -25,12 +25,14 @@ struct RunOptions {
   std::string input = {};                  ///< Standard input ends after this.
   std::optional<Case> onLastProcess = {};  ///< What the last process finds in place of the others' files.
   std::string program = {};                ///< simcase, unless given.
+  std::string beforeRun = {};              ///< A shell command run in the case's directory before the program.
 };
 
 struct ProgramRun {
-  int status = -1;         ///< 124 when the run was stopped at its time limit.
-  std::vector<Lines> out;  ///< By world rank.
-  std::string errors;      ///< Standard error of all processes and of the launcher.
+  int status = -1;            ///< The launcher's; 124 when the run was stopped at its time limit.
+  std::vector<int> statuses;  ///< Each process's own, by world rank; -1 for one that did not exit by itself.
+  std::vector<Lines> out;     ///< By world rank.
+  std::string errors;         ///< Standard error of all processes and of the launcher.
 };
 
 /// Each process can allocate about 2 GB, so that a huge size is refused on a machine of any size.
