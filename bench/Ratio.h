@@ -8,6 +8,9 @@
 #include <chrono>
 #include <limits>
 
+/// The target of a figure that is only reported.
+inline constexpr double noTarget = -1.0;
+
 template <class Work>
 double secondsFor(Work&& work) {
   const auto start = std::chrono::steady_clock::now();
