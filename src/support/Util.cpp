@@ -12,6 +12,8 @@ namespace {
 
 constexpr char badInteger[] = "Util::string2int - Invalid format of str.";
 constexpr char badReal[] = "stringTodouble - Invalid format of str.";
+/// A power of ten or a product beyond the largest double is infinite, and nought times that no number at all.
+constexpr char outOfRange[] = "a real number that a double holds: an exponent up to 308 and a magnitude below 1.8e308";
 
 template <class Number>
 std::optional<Number> extract(std::string_view text) {
@@ -40,6 +42,7 @@ int Util::string2int(std::string_view text, std::string_view origin) {
 }
 
 double Util::stringTodouble(std::string_view text) {
+  // A stream refuses a number beyond the range of a double, as it does text that is no number.
   if (const auto value = extract<double>(text)) return *value;
   throw FormatError(badReal, text, {}, "a real number");
 }
@@ -56,7 +59,9 @@ double Util::string2double(std::string_view text, std::string_view origin) {
   if (!mantissa || !exponent) {
     throw FormatError(badReal, text, origin, "a mantissa, a lower-case e and an exponent, as in 2.5e0");
   }
-  return std::pow(10.0, *exponent) * *mantissa;
+  const double value = std::pow(10.0, *exponent) * *mantissa;
+  if (!std::isfinite(value)) throw FormatError(badReal, text, origin, outOfRange);
+  return value;
 }
 
 std::vector<int> Util::string2Dims(std::string_view text) {

@@ -6,11 +6,12 @@
 #include <string_view>
 #include <vector>
 
-/// A conversion skips leading white space and ignores whatever follows the number. Its `origin` is for the
-/// error alone: the name of the value, or where it stands, when the caller knows.
+/// A conversion skips leading white space and ignores whatever follows the number. A real number is always finite:
+/// one that a double cannot hold is refused like text that is no number. The `origin` is for the error alone: the
+/// name of the value, or where it stands, when the caller knows.
 class Util {
  public:
-  /// Text that is no number.
+  /// Text that is no number, or a real number beyond the range of a double.
   class FormatError : public std::runtime_error {
    public:
     FormatError(const char* what, std::string_view text, std::string_view origin, std::string_view expected);

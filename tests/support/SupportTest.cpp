@@ -17,7 +17,7 @@ TEST(Util, ReadsTheLeadingInteger) {
   const std::pair<const char*, int> cases[] = {{"42", 42},  {"-7", -7},    {"+3", 3}, {" 7", 7},
                                                {"0x10", 0}, {"12abc", 12}, {"2.9", 2}};
   for (const auto& [text, value] : cases) EXPECT_EQ(Util::string2int(text), value) << text;
-  for (const char* text : {"abc", "", "-", "3000000000"}) {
+  for (const char* text : {"abc", "", "-", "3000000000", "-2147483649", "99999999999abc"}) {
     EXPECT_THAT([&] { Util::string2int(text); },
                 ThrowsMessage<std::runtime_error>(StrEq("Util::string2int - Invalid format of str.")));
   }
@@ -33,6 +33,22 @@ TEST(Util, ReadsRealsAsMantissaAndExponent) {
   }
   EXPECT_EQ(Util::stringTodouble("2.5E3"), 2500.0);
   EXPECT_THROW(Util::stringTodouble("x"), Util::FormatError);
+}
+
+TEST(Util, RefusesARealThatADoubleCannotHold) {
+  // A power of ten beyond the range is infinite, and nought times it no number at all.
+  for (const char* text : {"1e400", "-1e400", "0e400", "2e308", "5e99999"}) {
+    EXPECT_THAT([&] { Util::string2double(text, "tol"); },
+                Throws<Util::FormatError>(
+                    AllOf(Property(&Util::FormatError::what, StrEq("stringTodouble - Invalid format of str.")),
+                          Property(&Util::FormatError::explanation,
+                                   StrEq(concat("tol: found \"", text,
+                                                "\", expected a real number that a double holds: an "
+                                                "exponent up to 308 and a magnitude below 1.8e308"))))));
+  }
+  EXPECT_THROW(Util::stringTodouble("1e400"), Util::FormatError);
+  const std::pair<const char*, double> edges[] = {{"1e308", 1e308}, {"-17e307", -17 * 1e307}, {"1e-400", 0.0}};
+  for (const auto& [text, value] : edges) EXPECT_EQ(Util::string2double(text), value) << text;
 }
 
 TEST(Util, AnErrorShowsTheTextItsOriginAndTheExpectedForm) {
