@@ -1,5 +1,6 @@
 #include "geometry/Arcs.h"
 
+#include <algorithm>
 #include <numbers>
 
 #include "geometry/GEFactory.h"
@@ -13,6 +14,11 @@ namespace {
 constexpr double fullTurn = 2.0 * std::numbers::pi;
 /// A planar arc's length takes this for a full turn; its points take the exact one, to end at the destination.
 constexpr double roundedTurn = 6.283184;
+
+/// What two lengths of an arc may differ by, relative to the largest coordinate or length involved: an author
+/// writes the ends of an arc, and its centre, with a few digits, and a spoke is no more exact than the positions whose
+/// difference it is. Seven significant digits are within this; an end that misses its arc by more is a slip.
+constexpr double relativeSlack = 1e-6;
 
 /// The angle from `from` to `to` in the sense `sense` (1 or -1), negative if clockwise. Any other sense leaves the
 /// difference of the two as it is.
@@ -49,8 +55,24 @@ std::optional<Arc::Spokes> Arc::spokes() const {
   if (!center) return fail("arc has no center - Arc::spokes - geId = ", geId);
   const auto chord = ends();
   if (!chord) return std::nullopt;
+  return spokesBetween(chord->org, chord->dest);
+}
+
+Arc::Spokes Arc::spokesBetween(Vector3 org, Vector3 dest) const {
   const Vector3 middle = positionOf(*center, spaceDim);
-  return Spokes{middle, chord->org - middle, chord->dest - middle};
+  return {middle, org - middle, dest - middle};
+}
+
+bool Arc::fitsChildren(const EntityList& list) const {
+  // An arc has no centre until its parameters are read, and then they are compared with the ends it has.
+  if (!center || list.empty()) return true;
+  return checkEnds(spokesBetween(positionOf(*list.front(), spaceDim), positionOf(*list.back(), spaceDim)));
+}
+
+double Arc::slack(const Spokes& arc, double length) {
+  // The largest coordinate, which unlike a length cannot overflow. The ends' coordinates are at most twice it.
+  const auto largest = [](Vector3 v) { return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)}); };
+  return relativeSlack * std::max({largest(arc.center), largest(arc.org), largest(arc.dest), std::abs(length)});
 }
 
 int Arc::readParameters(const NameValuePairs* parameters, std::map<std::string, double*> targets) {
@@ -75,7 +97,18 @@ void Arc::copyCircle(const Arc& source) {
 }
 
 int AR_1D_2D::setParameters(const NameValuePairs* parameters) {
-  return readParameters(parameters, {{"centerDir", &centerDir}});
+  return readParameters(parameters, {{"centerDir", &centerDir}}) && fitsOwnChildren();
+}
+
+bool AR_1D_2D::checkEnds(const Spokes& arc) const {
+  const double orgOff = norm(arc.org) - radius;
+  const double destOff = norm(arc.dest) - radius;
+  const double allowed = slack(arc, radius);
+  if (!(std::abs(orgOff) <= allowed && std::abs(destOff) <= allowed)) {
+    return fail("arc ends do not lie at its radius from its centre - AR_1D_2D::checkEnds - geId = ", geId,
+                " - ends off the circle by ", orgOff, ", ", destOff);
+  }
+  return true;
 }
 
 int AR_1D_2D::setDirection(EntityPtr vector) {
@@ -119,7 +152,30 @@ EntityPtr AR_1D_2D::point(double u) const {
 int AR_1D_3D::setParameters(const NameValuePairs* parameters) {
   Vector3 axis;
   return readParameters(parameters, {{"centerDir_x", &axis.x}, {"centerDir_y", &axis.y}, {"centerDir_z", &axis.z}}) &&
-         direction.setCoord(axis.x, axis.y, axis.z);
+         direction.setCoord(axis.x, axis.y, axis.z) && fitsOwnChildren();
+}
+
+bool AR_1D_3D::checkEnds(const Spokes& arc) const {
+  const Vector3 axis = positionOf(direction, 3);
+  const double size = norm(axis);
+  if (size == 0.0) return fail("arc has no direction - AR_1D_3D::checkEnds - geId = ", geId);
+  if (std::isinf(size)) {
+    return fail("arc direction is too long to be made a unit vector - AR_1D_3D::checkEnds - geId = ", geId);
+  }
+  const double allowed = slack(arc);
+  const double difference = norm(arc.dest) - norm(arc.org);
+  if (!(std::abs(difference) <= allowed)) {
+    return fail("arc ends lie at different distances from its centre - AR_1D_3D::checkEnds - geId = ", geId,
+                " - distances differ by ", difference);
+  }
+  // How far each end lies from the plane through the centre that the direction is normal to.
+  const double orgOff = dotProduct(axis, arc.org) / size;
+  const double destOff = dotProduct(axis, arc.dest) / size;
+  if (!(std::abs(orgOff) <= allowed && std::abs(destOff) <= allowed)) {
+    return fail("arc direction is not perpendicular to its spokes - AR_1D_3D::checkEnds - geId = ", geId,
+                " - ends off the plane by ", orgOff, ", ", destOff);
+  }
+  return true;
 }
 
 int AR_1D_3D::setDirection(EntityPtr vector) {

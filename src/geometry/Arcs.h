@@ -1,4 +1,7 @@
 // Circular arcs in the plane and in space. An arc whose ends coincide is empty, not a full circle.
+//
+// An arc is refused, with a line, once it has both its parameters and its end points and they cannot make an arc
+// from the one end to the other: whichever of `setParameters` and `setChildren` comes second fails.
 #pragma once
 
 #include <string>
@@ -16,6 +19,7 @@ class Arc : public GE_1D {
   int setCenter(EntityPtr point) override;
   void print() const override;
   bool isStraight() const override { return false; }
+  bool fitsChildren(const EntityList& list) const override;
 
  protected:
   using GE_1D::GE_1D;
@@ -27,6 +31,13 @@ class Arc : public GE_1D {
     Vector3 dest;
   };
   std::optional<Spokes> spokes() const;
+  /// Whether the arc with these spokes runs from the one end to the other; a line says why not.
+  virtual bool checkEnds(const Spokes& arc) const = 0;
+  /// The `checkEnds` of the end points that the arc has, if any.
+  bool fitsOwnChildren() const { return !hasChildren() || fitsChildren(*children); }
+  /// How far two lengths of the arc, or a spoke from its plane, may stray before the arc misses an end. `length` is
+  /// one more that is involved.
+  static double slack(const Spokes& arc, double length = 0.0);
 
   /// Reads the radius, the centre and the values named in `targets`. `parameters` must have that many entries.
   int readParameters(const NameValuePairs* parameters, std::map<std::string, double*> targets);
@@ -36,6 +47,7 @@ class Arc : public GE_1D {
 
  private:
   std::string className() const { return spaceDim == 2 ? "AR_1D_2D" : "AR_1D_3D"; }
+  Spokes spokesBetween(Vector3 org, Vector3 dest) const;
 
   EntityPtr center;
 };
@@ -55,6 +67,10 @@ class AR_1D_2D final : public Arc {
   std::optional<Vector3> positionAt(double u) const override;
 
   double centerDir = -1.0;  ///< 1 counter-clockwise, -1 clockwise; with any other value the arc has no length.
+
+ private:
+  /// Its points lie at `radius` from the centre, so both ends must too.
+  bool checkEnds(const Spokes& arc) const override;
 };
 
 /// Turns counter-clockwise about its `direction`.
@@ -75,6 +91,9 @@ class AR_1D_3D final : public Arc {
  private:
   /// The angle from the origin to the destination. Brings `binormal` up to date.
   std::optional<double> sweep(const Spokes& arc) const;
+  /// Its points turn the origin's spoke about `direction`, so the destination's spoke must be as long and both
+  /// perpendicular to it. `radius` only scales the length.
+  bool checkEnds(const Spokes& arc) const override;
 };
 
 }  // namespace trv

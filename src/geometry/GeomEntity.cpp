@@ -117,6 +117,7 @@ GeomEntity* GeomEntity::lookForParent(const GeomEntity* like) const { return fin
 
 int GeomEntity::setChildren(std::optional<EntityList> list) {
   if (!list) return 1;
+  if (!fitsChildren(*list)) return 0;
   if (!replace(children, std::move(*list), asChild)) return 0;
   for (GeomEntity* child : *children) child->insertParent(this);
   return 1;

@@ -45,6 +45,7 @@ class GeomEntity {
   GeomEntity* removeParentCopy(GeomEntity* parent);  ///< The first with its `copyId`.
 
   // Both sides of the links. An absent list changes nothing.
+  /// Refuses, and links nothing, if the entity's own shape does not fit the list.
   int setChildren(std::optional<EntityList> list);
   int setParents(std::optional<EntityList> list);
   void removeMeAsParent();
@@ -75,8 +76,12 @@ class GeomEntity {
   int insertGMesh(GeomMesh* mesh, int key);
   GeomMesh* retrieveGMesh(int key, int meshId) const;
 
-  // The base versions of the operations below print that they are the base's and fail, `setParameters` apart.
+  // The base versions of the operations below print that they are the base's and fail, `setParameters` and
+  // `fitsChildren` apart.
   virtual int setParameters(const NameValuePairs* /*parameters*/) { return 1; }
+  /// Whether a shape of the entity's own agrees with the children of `list`, which `setChildren` asks before it
+  /// links them; a line says why not. Most shapes come from their children alone.
+  virtual bool fitsChildren(const EntityList& /*list*/) const { return true; }
   virtual int determineChldrnTypes();
   virtual int computeChldrnFlg();
   virtual int isComponent() const;

@@ -53,12 +53,22 @@ class Manager : public testing::Test {
       phenomena[id].geomMeshGen = std::make_unique<GeomMeshGenerator>();
       phenomena[id].geomMeshGen->id = 20 + id;
       records[id] = std::make_shared<XMLPhenomenon>();
-      geometry.geomGraphs[id] = {30 + id, {100}, {"-1e0", "-2e0", "1e1", "2e1"}};
+      XMLGeomGraph& graph = geometry.geomGraphs[id];
+      graph.id = 30 + id;
+      graph.geomRel = {100};
+      graph.box = {"-1e0", "-2e0", "1e1", "2e1"};
     }
   }
 
   XMLGeomEntity& describe(int structDim, int id, const Ids& children) {
-    return geometry.geomEntities[id] = {structDim, 2, 0, 1, id, children, {}, {}, {}, {}};
+    XMLGeomEntity& entity = geometry.geomEntities[id] = {};
+    entity.structDim = structDim;
+    entity.spaceDim = 2;
+    entity.code = 0;
+    entity.typ = 1;
+    entity.id = id;
+    entity.children = children;
+    return entity;
   }
 
   void share(int phenId, int otherId, int entityId) {
@@ -247,6 +257,20 @@ TEST_F(Manager, RefusesBadDescriptions) {
   phenomena[1].geomMeshGen.reset();
   EXPECT_EQ(build(), 0);
   EXPECT_EQ(output.takeLines().back(), "geom mesh generator is null - GeomManager::buildItself - phenId = 1");
+}
+
+TEST_F(Manager, RefusesAnArcThatCannotEndAtItsEndPoint) {
+  XMLGeomEntity& side = geometry.geomEntities[11];  // from (0, 0) to (9, 0)
+  side.typ = 2;
+  side.geomPar = {{"radius", "4.5e0"}, {"center_x", "4.5e0"}, {"center_y", "0e0"}, {"centerDir", "1e0"}};
+  ASSERT_EQ(GeomManager(registry).buildItself(geometry, records), 1);
+  output.take();
+
+  side.geomPar[2].second = "1e-1";
+  EXPECT_EQ(build(), 0);
+  EXPECT_EQ(output.takeLines().back(),
+            "arc ends do not lie at its radius from its centre - AR_1D_2D::checkEnds - geId = 11 - ends off the circle "
+            "by 0.00111097, 0.00111097");
 }
 
 struct OneMeshGenerator : GeomMeshGenerator {

@@ -35,13 +35,17 @@ class EntityFixture : public testing::Test {
     return entity;
   }
 
-  /// In the plane, only the z of `axis` counts.
-  GE_1D* arc(int id, GeomEntity* from, GeomEntity* to, Vector3 center, Vector3 axis) {
-    NameValuePairs parameters{{"radius", real(norm(positionOf(*from, spaceDim) - center))}};
+  /// The radius is the distance from `from` to `center`. In the plane, only the z of `axis` counts.
+  NameValuePairs arcParameters(const GeomEntity& from, Vector3 center, Vector3 axis) const {
+    NameValuePairs parameters{{"radius", real(norm(positionOf(from, spaceDim) - center))}};
     addCoordinates(parameters, "center", center);
     if (spaceDim == 2) parameters.emplace_back("centerDir", real(axis.z));
     if (spaceDim == 3) addCoordinates(parameters, "centerDir", axis);
-    return curve(id, from, to, 2, parameters);
+    return parameters;
+  }
+
+  GE_1D* arc(int id, GeomEntity* from, GeomEntity* to, Vector3 center, Vector3 axis) {
+    return curve(id, from, to, 2, arcParameters(*from, center, axis));
   }
 
   GE_1D* bezier(int id, GeomEntity* from, GeomEntity* to, const std::vector<Vector3>& between) {
