@@ -1,4 +1,6 @@
 // Points, curves and the factory.
+#include <array>
+#include <functional>
 #include <numbers>
 #include <typeindex>
 
@@ -202,7 +204,9 @@ TEST_F(Curves, ThatLackTheirShapeSaySoInsteadOfCrashing) {
     }
   }
   spaceDim = 3;
-  EXPECT_FALSE(arc(4, point(1, {1, 0}), point(2, {0, 1}), {}, {})->point(0.5));
+  GE_1D* turned = arc(4, point(1, {1, 0}), point(2, {0, 1}), {}, {0, 0, 1});
+  turned->setDirection(makePoint(3, {}));
+  EXPECT_FALSE(turned->point(0.5));
   EXPECT_THAT(output.take(), HasSubstr("arc has no direction"));
 }
 
@@ -224,6 +228,63 @@ TEST_F(Curves, ASpatialBezierCurveHasDerivativesAndDivides) {
   for (int i = 0; i < 8; ++i) parts[i / 4].insertControlPoints(std::move(controls[i]));
   EXPECT_TRUE(isAt(parts[0].point(0.4), *cubic.positionAt(0.1)));
   EXPECT_TRUE(isAt(parts[1].point(0.4), *cubic.positionAt(0.55)));
+}
+
+using Coordinates = std::vector<std::array<double, 3>>;
+
+/// De Casteljau's rule, (1 - u) a + u b.
+std::array<double, 3> byDeCasteljau(Coordinates points, double u) {
+  for (std::size_t pass = 0; pass < points.size(); ++pass) {
+    for (std::size_t i = points.size() - 1; i > pass; --i) {
+      for (int c = 0; c < 3; ++c) points[i][c] = (1 - u) * points[i - 1][c] + u * points[i][c];
+    }
+  }
+  return points.back();
+}
+
+/// The control points weighted by the Bernstein polynomials, which are built up degree by degree in a matrix.
+std::array<double, 3> byBernstein(const Coordinates& points, double u) {
+  const std::size_t n = points.size();
+  std::vector<std::vector<double>> M(n, std::vector<double>(n, 0.0));
+  M[0][0] = 1;
+  for (std::size_t l = 1; l < n; ++l) M[0][l] = M[0][l - 1] * (1 - u);
+  for (std::size_t r = 1; r < n; ++r) {
+    for (std::size_t l = r; l < n; ++l) M[r][l] = M[r - 1][l - 1] * u + M[r][l - 1] * (1 - u);
+  }
+  std::array<double, 3> sum{};
+  for (std::size_t i = 0; i < n; ++i) {
+    for (int c = 0; c < 3; ++c) sum[c] = sum[c] + M[i][n - 1] * points[i][c];
+  }
+  return sum;
+}
+
+/// 1000 chords in order, the parameter growing by 0.001 at a time.
+double sumOfChords(const std::function<std::array<double, 3>(double)>& point) {
+  double length = 0.0;
+  double a = 0.0;
+  double b = 0.001;
+  for (int chord = 0; chord < 1000; ++chord) {
+    const auto [x0, y0, z0] = point(a);
+    const auto [x1, y1, z1] = point(b);
+    length = length + std::sqrt(((x1 - x0) * (x1 - x0) + (y1 - y0) * (y1 - y0)) + (z1 - z0) * (z1 - z0));
+    a = b;
+    b = b + 0.001;
+  }
+  return length;
+}
+
+// Worked out from the formulas above. With these control points, parameters of i / 1000, the chords summed in
+// another order, a point by a + u (b - a), a Bernstein polynomial by the same, or the weighted control points or a
+// chord's squares summed in another order, each give another double.
+TEST(BezierCurves, AreAsLongAsTheSumOfTheirChordsToTheLastBit) {
+  const Coordinates plane{{0, 0, 0}, {0.1, 0.7, 0}, {1.1, 0.3, 0}, {0.9, 1.3, 0}};
+  const Coordinates space{{0, 0, 0.1}, {0.1, 0.7, 0.2}, {1.1, 0.3, 0.1}, {0.9, 1.3, 0.1}};
+  SP_1D_2D planar;
+  SP_1D_3D spatial;
+  for (const auto& [x, y, z] : plane) planar.insertControlPoints(makePoint(2, {x, y, z}));
+  for (const auto& [x, y, z] : space) spatial.insertControlPoints(makePoint(3, {x, y, z}));
+  EXPECT_EQ(planar.length(), sumOfChords([&](double u) { return byDeCasteljau(plane, u); }));
+  EXPECT_EQ(spatial.length(), sumOfChords([&](double u) { return byBernstein(space, u); }));
 }
 
 TEST_F(Curves, ChangeOneEndAndKeepTheOther) {
