@@ -2,9 +2,12 @@
 
 #include <mpi.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <iostream>
 #include <thread>
+#include <vector>
 
 #include "driver/Simulator.h"
 #include "driver/Torvane.h"
@@ -12,6 +15,8 @@
 #include "parallel/World.h"
 #include "support/Print.h"
 #include "support/Util.h"
+#include "xml/FilesRead.h"
+#include "xml/ParserXML.h"
 
 namespace trv {
 namespace {
@@ -21,15 +26,37 @@ void report(const std::exception& error) {
   std::cerr << concat(error.what(), '\n', badNumber ? badNumber->explanation() + '\n' : "");
 }
 
-/// Runs a build step, and gives whether it succeeded on every process.
+/// Whether this process read the same bytes as world rank 0 in each description file from the `first` on. A
+/// process that read fewer has failed to read one, and said so. All processes must ask.
+bool readWhatWorldRank0Read(std::size_t first) {
+  const auto& files = xml::filesRead();
+  std::vector<std::uint64_t> digests;
+  for (std::size_t i = first; i < files.size(); ++i) digests.push_back(files[i].digest);
+  int count = static_cast<int>(digests.size());
+  MPI::COMM_WORLD.Bcast(&count, 1, MPI::INT, 0);
+  std::vector<std::uint64_t> theirs = digests;
+  theirs.resize(count);
+  MPI::COMM_WORLD.Bcast(theirs.data(), count, MPI::UNSIGNED_LONG_LONG, 0);
+  for (std::size_t i = 0; i < std::min(digests.size(), theirs.size()); ++i) {
+    if (digests[i] == theirs[i]) continue;
+    std::cerr << concat(files[first + i].path, ": the copy that world rank ", worldRank(),
+                        " read differs from that of world rank 0; every process must read the same files\n");
+    return false;
+  }
+  return true;
+}
+
+/// Runs a build step, and gives whether it succeeded on every process, each having read the same files.
 bool builtEverywhere(int (H_Node::*step)()) {
+  const std::size_t firstFile = xml::filesRead().size();
   bool builtHere = false;
   try {
     builtHere = (Torvane::getInstance().*step)();
   } catch (const std::exception& error) {
     report(error);
   }
-  return allSucceeded(builtHere);
+  const bool sameFiles = readWhatWorldRank0Read(firstFile);
+  return allSucceeded(builtHere && sameFiles);
 }
 
 /// The launcher gives standard input to world rank 0 alone; a read elsewhere would never return.
@@ -100,6 +127,7 @@ ExitStatus runProgram(void (*setKernelFlag)(Simulator&), int timedRuns) {
   std::ios::sync_with_stdio(false);  // a line is then one write, and the processes' lines do not cut into each other
   MPI::Init();
   MPI::COMM_WORLD.Set_errhandler(MPI::ERRORS_THROW_EXCEPTIONS);
+  xml::showWarnings(worldRank() == 0);  // every process reads the same files
 
   ExitStatus status = buildFailed;
   try {

@@ -1,23 +1,22 @@
 #include "xml/Document.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <cerrno>
+#include <array>
 #include <iostream>
+#include <unordered_map>
 #include <utility>
-#include <vector>
 
 #include <xercesc/dom/DOM.hpp>
+#include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/internal/XMLScanner.hpp>
 #include <xercesc/parsers/XercesDOMParser.hpp>
 #include <xercesc/sax/HandlerBase.hpp>
-#include <xercesc/sax/InputSource.hpp>
-#include <xercesc/util/BinFileInputStream.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/util/SecurityManager.hpp>
 
 #include "support/Print.h"
+#include "xml/ElementTree.h"
+#include "xml/FilesRead.h"
 
 namespace xml {
 namespace {
@@ -46,8 +45,7 @@ std::string toUtf8(std::u16string_view text) {
   return bytes;
 }
 
-bool isNamed(const DOMNode& node, std::string_view name) {
-  const XMLCh* const nodeName = node.getNodeName();
+bool isNamed(const XMLCh* nodeName, std::string_view name) {
   std::size_t i = 0;
   for (; nodeName[i] != 0; ++i) {
     if (nodeName[i] >= 0x80) return toUtf8(nodeName) == name;
@@ -56,50 +54,53 @@ bool isNamed(const DOMNode& node, std::string_view name) {
   return i == name.size();
 }
 
-const DOMElement* dom(const void* element) { return static_cast<const DOMElement*>(element); }
-
-/// `element` or the first of its later siblings that has the tag.
-const DOMElement* skipTo(const DOMElement* element, std::optional<std::string_view> tag) {
-  while (element && tag && !isNamed(*element, *tag)) element = element->getNextElementSibling();
-  return element;
+/// Where the first NUL character of `bytes` stands, if there is one. The units are those in which the toolkit
+/// will read the bytes, as their start tells: a byte-order mark, or the zero bytes around the first "<" of a wider
+/// unit. A mark is no character.
+std::optional<std::pair<long, long>> placeOfNul(std::string_view bytes) {
+  using namespace std::literals;
+  struct Encoding {
+    std::string_view start;
+    int width;
+    bool bigEndian;
+    bool marked;
+  };
+  static constexpr std::array<Encoding, 9> encodings{{{"\0\0\xFE\xFF"sv, 4, true, true},
+                                                      {"\xFF\xFE\0\0"sv, 4, false, true},
+                                                      {"\0\0\0<"sv, 4, true, false},
+                                                      {"<\0\0\0"sv, 4, false, false},
+                                                      {"\xFE\xFF"sv, 2, true, true},
+                                                      {"\xFF\xFE"sv, 2, false, true},
+                                                      {"\0<\0?"sv, 2, true, false},
+                                                      {"<\0?\0"sv, 2, false, false},
+                                                      {"\xEF\xBB\xBF"sv, 1, true, true}}};
+  const auto* const found =
+      std::ranges::find_if(encodings, [&](const Encoding& e) { return bytes.starts_with(e.start); });
+  const Encoding encoding = found == encodings.end() ? Encoding{"", 1, true, false} : *found;
+  const auto width = static_cast<std::size_t>(encoding.width);
+  if (width == 1 && bytes.find('\0') == bytes.npos) return std::nullopt;
+  const auto unitAt = [&](std::size_t start) {
+    char32_t unit = 0;
+    for (std::size_t i = 0; i < width; ++i) {
+      unit |= char32_t{static_cast<unsigned char>(bytes[start + i])} << 8 * (encoding.bigEndian ? width - 1 - i : i);
+    }
+    return unit;
+  };
+  long line = 1;
+  long column = 1;
+  for (std::size_t start = encoding.marked ? encoding.start.size() : 0; start + width <= bytes.size(); start += width) {
+    const char32_t unit = unitAt(start);
+    if (unit == 0) return std::pair(line, column);
+    if (unit == '\n' || (unit == '\r' && (start + 2 * width > bytes.size() || unitAt(start + width) != '\n'))) {
+      ++line;
+      column = 1;
+    } else if (unit != '\r') {
+      // A character of several units counts at its first.
+      column += width == 1 ? (unit & 0xC0) != 0x80 : width == 4 || unit < 0xDC00 || unit >= 0xE000;
+    }
+  }
+  return std::nullopt;
 }
-
-/// Why `path` cannot be parsed, as far as the file system tells; empty when nothing speaks against it.
-std::string fileProblem(const std::string& path) {
-  struct stat status {};
-  if (stat(path.c_str(), &status) == 0) {
-    // Reading a pipe or a device might never end.
-    return S_ISREG(status.st_mode) ? "" : "Error parsing file: not a regular file (" + path + ")";
-  }
-  switch (errno) {
-    case ENOENT:
-      return "ENOENT: Path file_name does not exist, or path is an empty string.";
-    case EACCES:
-      return "EACCES: Permission denied.";
-    case ENOTDIR:
-      return "ENOTDIR: A component of the path is not a directory.";
-    case ELOOP:
-      return "ELOOP: Too many symbolic links encountered while traversing the path.";
-    case ENAMETOOLONG:
-      return "ENAMETOOLONG: File can not be read";
-    default:
-      return "";
-  }
-}
-
-/// Opens the path as it stands, where the toolkit would transcode it and try it as a URL.
-class FileSource final : public InputSource {
- public:
-  explicit FileSource(std::string path) : InputSource(u"file"), path(std::move(path)) {}
-
-  BinInputStream* makeStream() const override {
-    auto stream = std::make_unique<BinFileInputStream>(path.c_str());
-    return stream->getIsOpen() ? stream.release() : nullptr;
-  }
-
- private:
-  std::string path;
-};
 
 /// One use of the toolkit, which counts them.
 struct Toolkit {
@@ -109,10 +110,12 @@ struct Toolkit {
   ~Toolkit() { XMLPlatformUtils::Terminate(); }
 };
 
-/// The DOM parser, made safe against hostile files and made to remember where each element stands.
+const DOMElement* dom(const void* element) { return static_cast<const DOMElement*>(element); }
+
+/// The DOM parser, made safe against hostile files and made to note each element in a tree.
 class GuardedParser final : public XercesDOMParser {
  public:
-  GuardedParser() {
+  explicit GuardedParser(ElementTree& tree) : tree(tree) {
     setValidationScheme(Val_Never);
     setLoadExternalDTD(false);
     setDoSchema(false);
@@ -124,34 +127,35 @@ class GuardedParser final : public XercesDOMParser {
     setErrorHandler(&throwOnFatalError);  // or the half of a file that was read would pass for the document
   }
 
-  /// What went wrong; empty when the file was parsed.
-  std::string read(const std::string& path) {
-    const auto problem = [&](const XMLCh* message, const auto&... place) {
-      return trv::concat("Error parsing file: ", toUtf8(message), " (", path, place..., ")");
+  /// What went wrong; empty when the bytes of the file were parsed.
+  std::string read(const std::string& path, std::string_view bytes) {
+    const auto problem = [&](const auto& message, const auto&... place) {
+      return trv::concat("Error parsing file: ", message, " (", path, place..., ")");
     };
+    const auto where = [](const auto& line, const auto& column) {
+      return trv::concat(", line ", line, ", column ", column);
+    };
+    if (const auto nul = placeOfNul(bytes)) {
+      return problem("a NUL character is not allowed", where(nul->first, nul->second));
+    }
     try {
-      parse(FileSource(path));
+      parse(MemBufInputSource(reinterpret_cast<const XMLByte*>(bytes.data()), bytes.size(), u"file"));
       return "";
     } catch (const SAXParseException& error) {
-      return problem(error.getMessage(), ", line ", error.getLineNumber(), ", column ", error.getColumnNumber());
+      return problem(toUtf8(error.getMessage()), where(error.getLineNumber(), error.getColumnNumber()));
     } catch (const XMLException& error) {
-      return problem(error.getMessage());
+      return problem(toUtf8(error.getMessage()));
     } catch (const DOMException& error) {
-      return problem(error.getMessage());
+      return problem(toUtf8(error.getMessage()));
     } catch (const OutOfMemoryException& error) {
-      return problem(error.getMessage());
+      return problem(toUtf8(error.getMessage()));
     }
-  }
-
-  long lineOf(const DOMElement* element) const {
-    const auto entry = std::ranges::find_if(lines, [&](const auto& line) { return line.first == element; });
-    return entry == lines.end() ? 0 : entry->second;
   }
 
  private:
   DOMElement* createElement(const XMLCh* name) override {
     DOMElement* const element = XercesDOMParser::createElement(name);
-    lines.emplace_back(element, locator().getLineNumber());
+    tree.start(element, tagNumber(element->getTagName()), static_cast<long>(locator().getLineNumber()));
     return element;
   }
 
@@ -164,6 +168,12 @@ class GuardedParser final : public XercesDOMParser {
     }
     if (defaultsLength > maxDefaultsLength) refuse(u"default attributes add too much");
     XercesDOMParser::startElement(element, urlId, prefix, attributes, count, isEmpty, isRoot);
+  }
+
+  // The base ends an empty element here too, once its attributes are in place.
+  void endElement(const XMLElementDecl& element, unsigned urlId, bool isRoot, const XMLCh* prefix) override {
+    tree.end(dom(tree.innermost())->getAttributes()->getLength());
+    XercesDOMParser::endElement(element, urlId, isRoot, prefix);
   }
 
   // The limit on expansions sees neither the length of an entity, nor parameter entities, nor default values.
@@ -180,29 +190,47 @@ class GuardedParser final : public XercesDOMParser {
   // Nothing is validated, and the base would walk the content model by recursion.
   void elementDecl(const DTDElementDecl&, bool) override {}
 
+  // The toolkit keeps one copy of each tag.
+  std::uint32_t tagNumber(const XMLCh* tag) {
+    const auto [known, added] = tagNumbers.try_emplace(tag);
+    if (added || !isNamed(tag, tree.names[known->second])) known->second = tree.numberOf(toUtf8(tag));
+    return known->second;
+  }
+
   const Locator& locator() const { return *getScanner()->getLocator(); }
   [[noreturn]] void refuse(const XMLCh* reason) const { throw SAXParseException(reason, locator()); }
 
+  ElementTree& tree;
+  std::unordered_map<const XMLCh*, std::uint32_t> tagNumbers;
   SecurityManager limits;
   HandlerBase throwOnFatalError;
   bool hasEntities = false;
   XMLSize_t defaultsLength = 0;
-  std::vector<std::pair<const DOMElement*, long>> lines;
 };
+
+/// "a" or "an", as the name is spoken.
+std::string_view articleFor(std::string_view name) {
+  return !name.empty() && std::string_view("aeiouAEIOU").find(name[0]) != std::string_view::npos ? "an" : "a";
+}
 
 }  // namespace
 
 struct Document::Content {
   Toolkit toolkit;  // first, so that it outlives the parser
-  GuardedParser parser;
+  ElementTree tree;
+  GuardedParser parser{tree};
 };
 
 Document::Document(std::string path) : filePath(std::move(path)) {
   std::string problem;
   try {
     content = std::make_unique<Content>();
-    problem = fileProblem(filePath);
-    if (problem.empty()) problem = content->parser.read(filePath);
+    const FileBytes file = readListedFile(filePath);
+    problem = file.problem;
+    if (problem.empty()) {
+      fileDigest = file.digest;
+      problem = content->parser.read(filePath, file.bytes);
+    }
   } catch (const XMLException& error) {
     problem = "XML toolkit initialization error: " + toUtf8(error.getMessage());
   }
@@ -215,16 +243,52 @@ Document::Document(Document&&) noexcept = default;
 Document& Document::operator=(Document&&) noexcept = default;
 Document::~Document() = default;
 
-Node Document::root() const { return Node(content ? content->parser.getDocument()->getDocumentElement() : nullptr); }
+Node Document::root() const { return content ? Node(&content->tree, 0) : Node(); }
 
-long Document::lineOf(Node node) const { return content ? content->parser.lineOf(dom(node.element)) : 0; }
+long Document::lineOf(Node node) const {
+  return content && node.tree == &content->tree ? content->tree.entries[node.index].line : 0;
+}
+
+std::vector<std::string> Document::unreadParts() const {
+  std::vector<std::string> lines;
+  if (!content) return lines;
+  const ElementTree& tree = content->tree;
+  for (const ElementTree::Entry& entry : tree.entries) {
+    const std::string_view tag = tree.names[entry.tag];
+    const auto place = [&] { return trv::concat(filePath, ", line ", entry.line, ": "); };
+    if (!entry.found) {
+      const ElementTree::Entry& parent = tree.entries[entry.parent];
+      if (!parent.found) continue;  // the outermost element of what was not read says enough
+      const std::string_view parentTag = tree.names[parent.tag];
+      lines.push_back(trv::concat(place(), "element ", tag, " is not read here; ", articleFor(parentTag), " ",
+                                  parentTag, " holds ", tree.taken(tree.childrenAsked, parent.kind, "no elements")));
+      continue;
+    }
+    const DOMNamedNodeMap& attributes = *dom(entry.element)->getAttributes();
+    for (XMLSize_t i = 0; const DOMNode* const attribute = attributes.item(i); ++i) {
+      // A default from the document type belongs to no element in particular.
+      if (tree.attributeRead[entry.firstAttribute + i] || !static_cast<const DOMAttr*>(attribute)->getSpecified()) {
+        continue;
+      }
+      lines.push_back(trv::concat(place(), "attribute ", toUtf8(attribute->getNodeName()), " of element ", tag,
+                                  " is not read here; ", articleFor(tag), " ", tag, " takes ",
+                                  tree.taken(tree.attributesAsked, entry.kind, "no attributes")));
+    }
+  }
+  return lines;
+}
 
 Node Node::firstChild(std::optional<std::string_view> tag) const {
-  return element ? Node(skipTo(dom(element)->getFirstElementChild(), tag)) : Node();
+  if (!tree) return {};
+  const std::uint32_t child = tree->find(tree->entries[index].firstChild, index, tag);
+  return child == ElementTree::none ? Node() : Node(tree, child);
 }
 
 Node Node::nextSibling(std::optional<std::string_view> tag) const {
-  return element ? Node(skipTo(dom(element)->getNextElementSibling(), tag)) : Node();
+  if (!tree) return {};
+  const ElementTree::Entry& entry = tree->entries[index];
+  const std::uint32_t sibling = tree->find(entry.nextSibling, entry.parent, tag);
+  return sibling == ElementTree::none ? Node() : Node(tree, sibling);
 }
 
 int Node::countChildren(std::optional<std::string_view> tag) const {
@@ -233,19 +297,23 @@ int Node::countChildren(std::optional<std::string_view> tag) const {
   return count;
 }
 
-std::string Node::tag() const { return element ? toUtf8(dom(element)->getTagName()) : ""; }
+std::string Node::tag() const { return tree ? tree->names[tree->entries[index].tag] : ""; }
 
 std::optional<std::string> Node::attribute(std::string_view name) const {
-  if (!element) return std::nullopt;
-  const DOMNamedNodeMap& attributes = *dom(element)->getAttributes();
+  if (!tree) return std::nullopt;
+  const ElementTree::Entry& entry = tree->entries[index];
+  tree->ask(tree->attributesAsked, entry.kind, name);
+  const DOMNamedNodeMap& attributes = *dom(entry.element)->getAttributes();
   for (XMLSize_t i = 0; const DOMNode* const attribute = attributes.item(i); ++i) {
-    if (isNamed(*attribute, name)) return toUtf8(attribute->getNodeValue());
+    if (!isNamed(attribute->getNodeName(), name)) continue;
+    tree->attributeRead[entry.firstAttribute + i] = 1;
+    return toUtf8(attribute->getNodeValue());
   }
   return std::nullopt;
 }
 
 std::string Node::text() const {
-  const DOMNode* child = element ? dom(element)->getLastChild() : nullptr;
+  const DOMNode* child = tree ? dom(tree->entries[index].element)->getLastChild() : nullptr;
   while (child && child->getNodeType() != DOMNode::TEXT_NODE) child = child->getPreviousSibling();
   return child ? toUtf8(child->getNodeValue()) : "";
 }

@@ -1,19 +1,52 @@
 #include "xml/ParserXML.h"
 
+#include <iostream>
+#include <utility>
+
 #include "support/Print.h"
 
 using trv::fail;
 using trv::printLine;
 
+namespace xml {
+namespace {
+
+bool warningsShown = true;
+
+}  // namespace
+
+void showWarnings(bool show) { warningsShown = show; }
+
+void warnOfUnread(const SXMLReader& reader) {
+  if (!warningsShown) return;
+  std::string text;
+  for (const std::string& line : reader.document().unreadParts()) text += line + '\n';
+  std::cerr << text;
+}
+
+}  // namespace xml
+
+namespace {
+
+/// Warns of what the passes did not read, unless that was done for this file already. Gives `passed`.
+int warnOnceOfUnread(int passed, const SXMLReader& reader, bool& warned) {
+  if (passed && !std::exchange(warned, true)) xml::warnOfUnread(reader);
+  return passed;
+}
+
+}  // namespace
+
 int ParserXML::readSimulatorXML() {
   if (simulatorFile.empty()) return fail("The file path is empty - ParserXML::readSimulatorXML");
   simulatorReader.emplace(simulatorFile);
+  simulatorWarned = false;
   return 1;
 }
 
 int ParserXML::readSimulationXML() {
   if (simulationFile.empty()) return fail("The file path is empty - ParserXML::readSimulationXML");
   simulationReader.emplace(simulationFile);
+  simulationWarned = false;
   printLine("I am reading simulation - ParserXML::readSimulationXML");
   return 1;
 }
@@ -27,7 +60,8 @@ int ParserXML::getSimulatorXmlData() {
   phenomena.clear();
   XMLGeomManager::getInstance() = {};
   holdsSimulationData = false;
-  return buildKernel() && buildAllBlocks() && buildAllGroups() && buildAllPhens();
+  return warnOnceOfUnread(buildKernel() && buildAllBlocks() && buildAllGroups() && buildAllPhens(), *simulatorReader,
+                          simulatorWarned);
 }
 
 int ParserXML::getSimulationXmlData() {
@@ -35,5 +69,6 @@ int ParserXML::getSimulationXmlData() {
   printLine("ParserXML::getSimulationXmlData");
   if (holdsSimulationData && !getSimulatorXmlData()) return 0;
   holdsSimulationData = true;
-  return buildKernelSimData() && buildBlockSimData() && buildGroupSimData() && buildPhenSimData();
+  return warnOnceOfUnread(buildKernelSimData() && buildBlockSimData() && buildGroupSimData() && buildPhenSimData(),
+                          *simulationReader, simulationWarned);
 }

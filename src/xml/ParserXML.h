@@ -10,11 +10,23 @@
 #include "xml/Records.h"
 #include "xml/SXMLReader.h"
 
+namespace xml {
+
+/// Whether `warnOfUnread` prints; on unless set off. Every process reads the descriptions, so that one should speak.
+void showWarnings(bool show);
+
+/// Prints on standard error a line for each part of the reader's file that no pass has read. A description may
+/// carry more than is read, so this is no failure; it is for misspelt names.
+void warnOfUnread(const SXMLReader& reader);
+
+}  // namespace xml
+
 /// Every operation gives 1, or 0 after a line that says why. An integer attribute that is absent or no number
 /// throws `Util::FormatError`. The geometry goes to `XMLGeomManager::getInstance()`.
 class ParserXML : public trv::Singleton<ParserXML> {
  public:
-  int status = 1;  ///< The result of the last step; the kernel builder keeps it here.
+  int status = 1;    ///< The result of the last step; the kernel builder keeps it here.
+  std::string slip;  ///< After a pass that failed on an author's slip, "file, line N: " and what it is; else empty.
   std::string simulatorFile;
   std::string simulationFile;
   std::optional<SXMLReader> simulatorReader;
@@ -27,6 +39,8 @@ class ParserXML : public trv::Singleton<ParserXML> {
   std::map<int, std::shared_ptr<XMLPhenomenon>> phenomena;  ///< Never null.
 
   // Each opens its file. A file that cannot be parsed is reported on standard error, and fails the step below.
+  // Once all passes over a file have succeeded, what they did not read is named on standard error, once for each
+  // reading of the file.
   int readSimulatorXML();
   int readSimulationXML();
 
@@ -53,4 +67,6 @@ class ParserXML : public trv::Singleton<ParserXML> {
 
  private:
   bool holdsSimulationData = false;
+  bool simulatorWarned = false;
+  bool simulationWarned = false;
 };

@@ -107,7 +107,12 @@ std::string faultOf(const ProgramRun& run, const std::set<std::string>& usualLin
   if (std::ranges::count(run.statuses, run.status) != std::ssize(run.statuses)) {
     return concat("the processes exited with different statuses, the launcher with ", run.status);
   }
-  if (run.status == 0) return run.errors.empty() ? "" : "succeeded despite " + run.errors;
+  if (run.status == 0) {
+    // A name that no reader takes is only worth a warning.
+    static const std::regex warning(".*: (element|attribute) .* is not read here; .*\n");
+    const std::string errors = std::regex_replace(run.errors, warning, "");
+    return errors.empty() ? "" : "succeeded despite " + errors;
+  }
   const std::string reason = lineBeforeTheCallers(run.out[0]);
   return run.errors.empty() && usualLines.contains(reason) ? "refused without a reason after: " + reason : "";
 }

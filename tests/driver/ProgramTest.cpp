@@ -130,28 +130,39 @@ TEST(Program, ABuildThatFailsOnAllProcessesOrOnOneEndsAll) {
   }
 }
 
-TEST(Program, AFormThatFailsOnAllProcessesOrOnOneFailsTheRun) {
-  const Case sound = Case::example({1, 2, 1, 2});
+TEST(Program, AFormThatFailsOnAllProcessesFailsTheRun) {
   // p_K is copied from a field with six values a node in place of one.
-  const Case damaged = sound.with(simulator, R"(<wfData def="p_n" data="8")", R"(<wfData def="p_n" data="2")");
-  const std::string reason = "Size of gVectorField is different - WF_gPhenAtribp_Kn::computeWF";
-
+  const Case damaged =
+      Case::example({1, 2, 1, 2}).with(simulator, R"(<wfData def="p_n" data="8")", R"(<wfData def="p_n" data="2")");
   const ProgramRun all = runCase(damaged);
   expectFailedRun(all);
-  EXPECT_THAT(all.out, Each(Contains(reason)));
-
-  const ProgramRun one = runCase(sound, {.onLastProcess = damaged});
-  expectFailedRun(one);
-  EXPECT_THAT(one.out, ElementsAre(Not(Contains(reason)), testing::_, testing::_, Contains(reason)));
+  EXPECT_THAT(all.out, Each(Contains("Size of gVectorField is different - WF_gPhenAtribp_Kn::computeWF")));
 }
 
-TEST(Program, AnMpiErrorOnOneProcessIsReportedAndEndsAll) {
-  // The last process has one system value less than its head sends with a command.
-  const Case sound = Case::example({1, 1, 1, 2});
-  const Case longer = sound.with(simulator, "<krnlSystData>", R"(<krnlSystData> <exposedDt def="x" krnlIndex="9"/>)");
-  const ProgramRun run = runCase(longer, {.onLastProcess = sound});
-  EXPECT_EQ(run.status, 1);
-  EXPECT_THAT(run.errors, HasSubstr("MPI error: Message truncated"));
+TEST(Program, FilesThatDifferBetweenProcessesFailTheBuildEverywhere) {
+  const Case sound = Case::example({1, 1, 2, 2});
+  const std::string noSimulator = "Building of Simulator failed - main";
+  const std::string noSimulation = "building of simulation failed - Main";
+  const std::tuple<std::string, Case, std::string> cases[] = {
+      // Here the last process would stop its list at the first form and leave the others in the dot product.
+      {simulator,
+       withDotProductAfter(R"(<WeakForm id="22" code="3" ready="no"> <wfData data="3" flag="0"/> </WeakForm>)",
+                           {1, 1, 2, 2}),
+       noSimulator},
+      // Here the last process would receive one system value less than its head sends.
+      {simulator, sound.with(simulator, "<krnlSystData>", R"(<krnlSystData> <exposedDt def="x" krnlIndex="9"/>)"),
+       noSimulator},
+      {simulation, sound.with(simulation, "3.5e2", "3.6e2"), noSimulation},
+      {"QuarterDisc.xml", sound.with("QuarterDisc.xml", "</GeomSim>", "</GeomSim>\n"), noSimulation},
+  };
+  for (const auto& [file, other, lastLine] : cases) {
+    SCOPED_TRACE(file);
+    const ProgramRun run = runCase(sound, {.onLastProcess = other});
+    expectFailedBuild(run, lastLine);
+    EXPECT_THAT(run.errors, HasSubstr(trv::concat(file,
+                                                  ": the copy that world rank 3 read differs from that of "
+                                                  "world rank 0; every process must read the same files")));
+  }
 }
 
 TEST(Program, AFieldThatCannotBePrintedLeavesNoProcessWaitingInASum) {

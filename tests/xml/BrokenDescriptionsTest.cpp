@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <algorithm>
-
 #include "Descriptions.h"
 #include "support/Print.h"
 #include "support/Util.h"
@@ -21,10 +19,6 @@ struct Damage {
   std::string to;
   std::string line;
 };
-
-long lineOf(const std::string& text, const std::string& piece) {
-  return 1 + std::count(text.begin(), text.begin() + text.find(piece), '\n');
-}
 
 /// `text` with the first element that has the tag, from `start` on, under another tag.
 std::string without(const std::string& text, const std::string& tag, const std::string& start) {

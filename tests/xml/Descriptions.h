@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "testing/Output.h"
@@ -120,6 +121,13 @@ inline const std::string simulationText = R"(<Simulation>
   </WFexec>
 </Phenomenon>
 </Simulation>)";
+
+/// The line on which `piece` starts in `text`.
+inline long lineOf(const std::string& text, const std::string& piece) {
+  const std::size_t start = std::min(text.find(piece), text.size());
+  EXPECT_LT(start, text.size()) << "no " << piece;
+  return 1 + std::count(text.begin(), text.begin() + static_cast<long>(start), '\n');
+}
 
 struct DescriptionTest : testing::Test {
   int readSimulator(const std::string& text = simulatorText) {

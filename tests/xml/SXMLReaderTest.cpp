@@ -6,10 +6,13 @@
 #include "support/Print.h"
 #include "testing/Output.h"
 #include "testing/ScratchDirectory.h"
+#include "xml/FilesRead.h"
 
 using testing::AllOf;
 using testing::ElementsAre;
+using testing::FieldsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::MatchesRegex;
 using testing::StartsWith;
 using trv::concat;
@@ -20,6 +23,13 @@ std::string repeated(const std::string& piece, int times) {
   std::string text;
   while (times-- > 0) text += piece;
   return text;
+}
+
+/// `text`, which is ASCII, in UTF-16 with the most significant byte of each unit first or last.
+std::string utf16(std::string_view text, bool bigEndian) {
+  std::string bytes;
+  for (const char c : text) bytes += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+  return bytes;
 }
 
 /// Declares e1 to e9, each as ten references to the one before.
@@ -122,6 +132,65 @@ TEST_F(Cursor, RefusesWhatIsNotWellFormedAndSaysWhere) {
   EXPECT_FALSE(open("<A>\n<B/>\n<C x=1/></A>").current());
   EXPECT_THAT(errors.takeLines(), ElementsAre(MatchesRegex(R"(Error parsing file: .+ \(a.xml, line 3, column 6\))"),
                                               "empty XML document (a.xml)"));
+}
+
+TEST_F(Cursor, RefusesANulCharacterAndSaysWhere) {
+  using namespace std::literals;
+  const struct {
+    std::string text;
+    int line;
+    int column;
+  } table[] = {
+      {"<A><B/></A>\0"s, 1, 12},                          // where the toolkit would see the end of the file
+      {"<A>\n<B n='a\0b'/></A>"s, 2, 8},                  // in an attribute value
+      {"<A>\r\n one\0two\r<B/></A>"s, 2, 5},              // in text, after a line end of two characters
+      {"<!-- \xC3\xA9 -->\n<A>\xC3\xA9\0</A>"s, 2, 5},    // a character of two bytes counts once
+      {"\xEF\xBB\xBF<A>\0</A>"s, 1, 4},                   // a byte-order mark is no character
+      {"\xFE\xFF" + utf16("<A>\n\0</A>"sv, true), 2, 1},  // UTF-16, both ways round
+      {"\xFF\xFE" + utf16("<A>x\0</A>"sv, false), 1, 5},
+  };
+  for (const auto& [text, line, column] : table) {
+    EXPECT_FALSE(open(text).current()) << text;
+    EXPECT_THAT(errors.takeLines(),
+                ElementsAre(concat("Error parsing file: a NUL character is not allowed (a.xml, line ", line,
+                                   ", column ", column, ")"),
+                            "empty XML document (a.xml)"));
+  }
+}
+
+TEST_F(Cursor, ReadsUtf16WhoseUnitsHoldZeroBytes) {
+  for (const bool bigEndian : {true, false}) {
+    const std::string mark = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    const SXMLReader reader = open(mark + utf16("<A n='v'><B/></A>", bigEndian));
+    EXPECT_EQ(reader.getNodeAttribute("n"), "v");
+    EXPECT_EQ(reader.countChildren("B"), 1);
+  }
+  EXPECT_EQ(errors.take(), "");
+}
+
+TEST_F(Cursor, ListsTheFilesReadWithTheDigestOfTheirBytes) {
+  // The published test values of the hash.
+  EXPECT_EQ(xml::digestOf(""), 0xCBF29CE484222325U);
+  EXPECT_EQ(xml::digestOf("a"), 0xAF63DC4C8601EC8CU);
+  EXPECT_EQ(xml::digestOf("foobar"), 0x85944171F73967E8U);
+
+  xml::forgetFilesRead();
+  const std::string sound = "<A/>";
+  const std::string broken = std::string("<A>\0</A>", 8);
+  directory.write("sound.xml", sound);
+  directory.write("broken.xml", broken);
+  std::vector<std::optional<std::uint64_t>> digests;
+  for (const char* const path : {"sound.xml", "absent.xml", ".", "broken.xml", "sound.xml"}) {
+    digests.push_back(xml::Document(path).digest());
+  }
+  errors.take();
+  const std::uint64_t soundDigest = xml::digestOf(sound);
+  const std::uint64_t brokenDigest = xml::digestOf(broken);
+  EXPECT_THAT(digests, ElementsAre(soundDigest, std::nullopt, std::nullopt, brokenDigest, soundDigest));
+  EXPECT_THAT(xml::filesRead(), ElementsAre(FieldsAre("sound.xml", soundDigest), FieldsAre("broken.xml", brokenDigest),
+                                            FieldsAre("sound.xml", soundDigest)));
+  xml::forgetFilesRead();
+  EXPECT_THAT(xml::filesRead(), IsEmpty());
 }
 
 TEST_F(Cursor, RefusesEntitiesThatReachOutsideOrExplode) {
