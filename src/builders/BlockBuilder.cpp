@@ -2,6 +2,7 @@
 
 #include "builders/GroupBuilder.h"
 #include "builders/PhenomenonBuilder.h"
+#include "builders/Where.h"
 #include "builders/Wiring.h"
 #include "builders/componentFactory.h"
 #include "support/Lookup.h"
@@ -11,11 +12,15 @@
 namespace trv {
 namespace {
 
-int setParameters(const std::map<std::string, std::string>& values, blockAlgth& algorithm) {
-  for (const auto& [def, text] : values) {
-    if (!algorithm.algthPars) return fail("block parInd map is null - BlockBuilder::buildSimulationData");
+int setParameters(const XMLBlockAlgorithm& record, int blockId, blockAlgth& algorithm) {
+  for (const auto& [def, text] : record.simAlgthPar) {
+    const auto slip = [&, &name = def] {
+      return Slip(record.simOrigin, "blkAlgth id ", record.id, " of Block ", blockId, " sets algthPar \"", name,
+                  "\", which the blkAlgth", at(record.origin), " does not have");
+    };
+    if (!algorithm.algthPars) return failAt(slip(), "block parInd map is null - BlockBuilder::buildSimulationData");
     if (!algorithm.algthPars->overwrite(def, text)) {
-      return fail("parameter simulation index not found - BlockBuilder::buildSimulationData - def = ", def);
+      return failAt(slip(), "parameter simulation index not found - BlockBuilder::buildSimulationData - def = ", def);
     }
   }
   return 1;
@@ -43,7 +48,9 @@ void BlockBuilder::discardBlocks() {
 int BlockBuilder::buildBlock(const XMLBlock& record, Block& block) const {
   if (!record.described) {
     printLine("Block is listed but never described - BlockBuilder::buildBlocks - blkId = ", block.Id);
-    return fail("xmlGroups is null - BlockBuilder::buildBlocks");
+    return failAt(
+        Slip(record.origin, "Block id ", block.Id, " is listed by the Kernel, and no Block element describes it"),
+        "xmlGroups is null - BlockBuilder::buildBlocks");
   }
   block.expDefs = record.exposedDt;
   block.reqDefs = record.requiredDt;
@@ -57,7 +64,11 @@ int BlockBuilder::buildBlock(const XMLBlock& record, Block& block) const {
     blockAlgth& algorithm = *(block.algthMap[id] = std::move(made));
     for (const int groupId : algorithmRecord.localGlobal) {
       Group* group = lookUp(block.grpvec, groupId);
-      if (!group) return fail("Group not found - BlockBuilder::buildBlocks - grpId = ", groupId);
+      if (!group) {
+        return failAt(Slip(algorithmRecord.origin, "blkAlgth id ", id, " names Group ", groupId,
+                           " in a localGlobal, which Block ", block.Id, " does not list"),
+                      "Group not found - BlockBuilder::buildBlocks - grpId = ", groupId);
+      }
       algorithm.grpVec.push_back(group);
     }
   }
@@ -66,23 +77,34 @@ int BlockBuilder::buildBlock(const XMLBlock& record, Block& block) const {
 
 std::unique_ptr<blockAlgth> BlockBuilder::buildAlgth(const XMLBlockAlgorithm& record) const {
   auto algorithm = componentFactory::getInstance().buildBlockAlgth(record.code);
-  if (!algorithm) return fail("Block algorithm building returned NULL - BlockBuilder::buildAlgth");
+  if (!algorithm) {
+    return failAt(
+        Slip(record.origin, "blkAlgth id ", record.id, " has code ", record.code, ", which no block algorithm has"),
+        "Block algorithm building returned NULL - BlockBuilder::buildAlgth");
+  }
   algorithm->Id = record.id;
   algorithm->code = record.code;
   if (!record.algthPar.empty()) algorithm->algthPars = ParameterList(record.algthPar);
   algorithm->grpTskVec = record.localGlobalGrpTsk;
 
+  const auto unbound = [&](std::string_view verb, const std::string& name, const auto&... from) {
+    return Slip(record.origin, "blkAlgth id ", record.id, " ", verb, " system data \"", name, "\"", from..., unexposed);
+  };
   if (!bindValues(record.localGlobalExposedDt, algorithm->expDt)) {
-    return fail("exp algth syst data not found - KernelBuilder::buildAlgth");
+    return failAt(unbound("writes", record.localGlobalExposedDt[algorithm->expDt.size()], " (localGlobalExposedDt), "),
+                  "exp algth syst data not found - KernelBuilder::buildAlgth");
   }
   if (!bindValues(record.localGlobalRequiredDt, algorithm->reqDtNotGrps)) {
-    return fail("reqNot algth syst data not found - KernelBuilder::buildAlgth");
+    return failAt(
+        unbound("reads", record.localGlobalRequiredDt[algorithm->reqDtNotGrps.size()], " (localGlobalRequiredDt), "),
+        "reqNot algth syst data not found - KernelBuilder::buildAlgth");
   }
   for (const auto& [groupId, names] : record.grpRequiredDt) {
     BoundValues& values = algorithm->reqDtFromGrps[groupId];
     if (!bindValues(names, values)) {
-      return fail("blkGrp reqDt not found - KernelBuilder::buildAlgth - GrpId = ", groupId,
-                  " - data def = ", names[values.size()]);
+      return failAt(unbound("reads", names[values.size()], " from Group ", groupId, " (localGlobalRequiredDt), "),
+                    "blkGrp reqDt not found - KernelBuilder::buildAlgth - GrpId = ", groupId,
+                    " - data def = ", names[values.size()]);
     }
   }
   return algorithm;
@@ -109,7 +131,7 @@ int BlockBuilder::buildSimulationData() {
     for (const auto& [id, algorithmRecord] : record.blkAlgths) {
       blockAlgth* algorithm = lookUp(block->algthMap, id);
       if (!algorithm) return fail("block algth not found - BlockBuilder::buildSimulationData");
-      if (!setParameters(algorithmRecord.simAlgthPar, *algorithm)) return 0;
+      if (!setParameters(algorithmRecord, blockId, *algorithm)) return 0;
     }
   }
   if (!GroupBuilder::getInstance().buildSimulationData()) {

@@ -1,5 +1,6 @@
 #include "builders/GeomManager.h"
 
+#include "builders/Where.h"
 #include "geometry/Collapser.h"
 #include "geometry/GEFactory.h"
 #include "geometry/GeomComponent.h"
@@ -18,21 +19,41 @@ constexpr const char* inGraph = " - GeomManager::buildGeomGraphForPhen";
 constexpr const char* inCopy = " - GeomManager::buildGeomEntDeepCopy";
 constexpr const char* inMeshing = " - GeomManager::generateMesh";
 
-boundingBox toBox(const bBox& text) {
-  return {Util::string2double(text.x0, "boundingBox x0"), Util::string2double(text.y0, "boundingBox y0"),
-          Util::string2double(text.x1, "boundingBox x1"), Util::string2double(text.y1, "boundingBox y1")};
+boundingBox toBox(const XMLGeomGraph& graph) {
+  const auto read = [&](const std::string& text, const char* name) {
+    return Util::string2double(text,
+                               concat("boundingBox ", name, graph.origin ? " of the geomGraph" : "", at(graph.origin)));
+  };
+  return {read(graph.box.x0, "x0"), read(graph.box.y0, "y0"), read(graph.box.x1, "x1"), read(graph.box.y1, "y1")};
 }
 
-/// Makes the copy of entity `id` in `graph` the one that `other` has too.
-int shareEntity(const GeomGraph& graph, GeomGraph& other, int id, Collapser& collapser) {
+/// The element of an entity of this dimension.
+std::string tagOf(const XMLGeomEntity& description) { return concat("ge", description.structDim, "D"); }
+
+/// The slip of a phenomenon whose geomMeshShring names what is not there.
+template <class... Items>
+Slip sharingSlip(const XMLPhenomenon& record, const Items&... what) {
+  return Slip(record.simOrigin, "Phenomenon id ", record.id, " has a geomMeshShring that names ", what...);
+}
+
+/// Makes the copy of entity `id` in the graph of the phenomenon of `record` the one that `other` has too.
+int shareEntity(const XMLPhenomenon& record, const GeomGraph& graph, const Phenomenon& other, int id,
+                Collapser& collapser) {
   GeomEntity* kept = graph.findGeomEntity(id);
-  if (!kept) return fail("could not find geom ent in this graph", inBuild);
-  GeomEntity* merged = other.findGeomEntity(id);
-  if (!merged) return fail("could not find geom ent in other graph", inBuild);
+  if (!kept) {
+    return failAt(sharingSlip(record, "entity ", id, ", which its geomGraph does not hold"),
+                  "could not find geom ent in this graph", inBuild);
+  }
+  GeomEntity* merged = other.geomGraph->findGeomEntity(id);
+  if (!merged) {
+    return failAt(
+        sharingSlip(record, "entity ", id, ", which the geomGraph of Phenomenon ", other.Id, " does not hold"),
+        "could not find geom ent in other graph", inBuild);
+  }
   if (kept == merged) return 1;
-  if (!other.removeBranch(merged)) return fail("removing branch from other geom graph failed", inBuild);
+  if (!other.geomGraph->removeBranch(merged)) return fail("removing branch from other geom graph failed", inBuild);
   if (!collapser.collapse(*kept, merged)) return fail("geom entities collapsing failed", inBuild);
-  if (!other.insertBranch(kept)) return fail("inserting geom ent branch in other graph failed", inBuild);
+  if (!other.geomGraph->insertBranch(kept)) return fail("inserting geom ent branch in other graph failed", inBuild);
   return 1;
 }
 
@@ -97,23 +118,39 @@ GeomEntity* GeomManager::keep(EntityPtr entity) {
 
 GeomEntity* GeomManager::buildGeomEntity(const XMLGeomEntity* description) {
   if (!description) return fail("xml geom entity is null -GeomManager::buildGeomEntity");
-  EntityPtr entity = GEFactory::CreatGE(description->structDim, description->spaceDim, description->typ);
-  if (!entity) return fail("PreProcessor 3: Error when initializing the GE - GeomManager::buildGeomEntity");
-  entity->geId = description->id;
-  entity->spaceDim = description->spaceDim;
-  if (!entity->setParameters(description->geomPar.empty() ? nullptr : &description->geomPar)) return nullptr;
+  const XMLGeomEntity& record = *description;
+  EntityPtr entity = GEFactory::CreatGE(record.structDim, record.spaceDim, record.typ);
+  if (!entity) {
+    const bool isCurveInAPlaneOrSpace = record.structDim == 1 && (record.spaceDim == 2 || record.spaceDim == 3);
+    const Slip slip = isCurveInAPlaneOrSpace
+                          ? Slip(record.origin, "ge1D id ", record.id, " has typ ", record.typ, ", which no curve has")
+                          : Slip(record.origin, tagOf(record), " id ", record.id,
+                                 " cannot lie in a geometry of spaceDim ", record.spaceDim);
+    return failAt(slip, "PreProcessor 3: Error when initializing the GE - GeomManager::buildGeomEntity");
+  }
+  entity->geId = record.id;
+  entity->spaceDim = record.spaceDim;
+  if (!entity->setParameters(record.geomPar.empty() ? nullptr : &record.geomPar)) {
+    return failAt(Slip(record.origin, tagOf(record), " id ", record.id, " has geomPar that do not make ",
+                       record.structDim == 0 ? "a point" : concat("an entity of typ ", record.typ)));
+  }
   return keep(std::move(entity));
 }
 
-std::optional<EntityList> GeomManager::findParts(const GeomEntity& whole, const std::vector<int>& ids,
-                                                 const char* role) const {
+std::optional<EntityList> GeomManager::findParts(const GeomEntity& whole, const XMLGeomEntity& description,
+                                                 const std::vector<int>& ids, const char* role) const {
+  const auto slip = [&](int id, const char* why) {
+    return Slip(description.origin, tagOf(description), " id ", description.id, " names entity ", id, " as its ", role,
+                ", ", why);
+  };
   EntityList parts;
   for (const int id : ids) {
     GeomEntity* part = lookUp(entities, id);
-    if (!part) return fail(role, " geom entity not found", inBuild);
+    if (!part) return failAt(slip(id, "and no entity has that id"), role, " geom entity not found", inBuild);
     // This rules out cycles, and so ends every walk down the links.
     if (part->structDim >= whole.structDim) {
-      return fail(role, " geom entity ", id, " is not of lower dimension than its parent ", whole.geId, inBuild);
+      return failAt(slip(id, "and it is not of a lower dimension"), role, " geom entity ", id,
+                    " is not of lower dimension than its parent ", whole.geId, inBuild);
     }
     parts.push_back(part);
   }
@@ -122,18 +159,24 @@ std::optional<EntityList> GeomManager::findParts(const GeomEntity& whole, const 
 
 int GeomManager::linkEntity(GeomEntity& entity, const XMLGeomEntity& description) const {
   if (entity.structDim == 0) return 1;
-  if (description.children.empty()) return fail("xmlchldrn is empty for strucDim > 0 ", inBuild);
-  auto children = findParts(entity, description.children, "child");
+  if (description.children.empty()) {
+    return failAt(Slip(description.origin, tagOf(description), " id ", description.id, " has no childG"),
+                  "xmlchldrn is empty for strucDim > 0 ", inBuild);
+  }
+  auto children = findParts(entity, description, description.children, "child");
   if (!children || (entity.structDim > 1 && !linkBoundaries(entity, description))) return 0;
-  return entity.setChildren(std::move(children));
+  if (entity.setChildren(std::move(children))) return 1;
+  return failAt(Slip(description.origin, tagOf(description), " id ", description.id,
+                     entity.structDim == 1 ? " does not fit between the points that its childG name"
+                                           : " cannot have the children that its childG name"));
 }
 
 int GeomManager::linkBoundaries(GeomEntity& entity, const XMLGeomEntity& description) const {
-  entity.extChldrn = findParts(entity, description.extChldrn, "exterior boundary");
+  entity.extChldrn = findParts(entity, description, description.extChldrn, "exterior boundary");
   if (!entity.extChldrn) return 0;
 
   const auto addGroup = [&](auto& groups, const std::vector<int>& ids, const char* role) {
-    auto parts = findParts(entity, ids, role);
+    auto parts = findParts(entity, description, ids, role);
     if (!groups) groups.emplace();
     if (parts) groups->push_back(std::move(*parts));
     return parts.has_value();
@@ -175,14 +218,21 @@ int GeomManager::giveGraph(int phenId, const XMLGeomGraph& description) {
 GeomGraph* GeomManager::buildGeomGraphForPhen(const XMLGeomGraph& description, int phenId) {
   GeomGraph& graph = *ownedGraphs.emplace_back(std::make_unique<GeomGraph>());
   graph.graphId = description.id;
-  graph.box = toBox(description.box);
+  graph.box = toBox(description);
   GeomEntity* root = keep(std::make_unique<GeomComponent>());
-  if (description.geomRel.empty()) return fail("list of geom graph children is null", inGraph);
+  if (description.geomRel.empty()) {
+    return failAt(Slip(description.origin, "geomGraph of Phenomenon ", phenId, " has no geomRel"),
+                  "list of geom graph children is null", inGraph);
+  }
 
   EntityList topLevel;
   for (const int id : description.geomRel) {
     const GeomEntity* primary = lookUp(entities, id);
-    if (!primary) return fail("root child not found", inGraph);
+    if (!primary) {
+      return failAt(Slip(description.origin, "geomGraph of Phenomenon ", phenId, " names entity ", id,
+                         " in a geomRel, and no entity has that id"),
+                    "root child not found", inGraph);
+    }
     EntityMap memo;  // one each, so that two top-level entities have separate copies of a common part
     topLevel.push_back(buildGeomEntDeepCopy(primary, &memo));
     if (!topLevel.back()) return fail("geom ent deep copy failed", inGraph);
@@ -261,11 +311,14 @@ int GeomManager::shareEntities(const PhenomenonRecords& phenomena) const {
     phenomenon->meshSharing = record->geomMeshShring;
     for (const auto& [otherId, entityIds] : record->geomMeshShring) {
       const Phenomenon* other = findPhenomenon(otherId, "sharing phen");
-      if (!other) return 0;
+      if (!other) return failAt(sharingSlip(*record, "Phenomenon ", otherId, ", which does not exist"));
       if (!phenomenon->geomGraph) return fail("this phen geom graph is null", inBuild);
-      if (!other->geomGraph) return fail("other phen geom graph is null", inBuild);
+      if (!other->geomGraph) {
+        return failAt(sharingSlip(*record, "Phenomenon ", otherId, ", which has no geomGraph"),
+                      "other phen geom graph is null", inBuild);
+      }
       for (const int id : entityIds) {
-        if (!shareEntity(*phenomenon->geomGraph, *other->geomGraph, id, collapser)) return 0;
+        if (!shareEntity(*record, *phenomenon->geomGraph, *other, id, collapser)) return 0;
       }
     }
   }

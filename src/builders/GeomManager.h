@@ -69,7 +69,8 @@ class GeomManager : public Singleton<GeomManager> {
 
   int linkEntity(GeomEntity& entity, const XMLGeomEntity& description) const;
   int linkBoundaries(GeomEntity& entity, const XMLGeomEntity& description) const;
-  std::optional<EntityList> findParts(const GeomEntity& whole, const std::vector<int>& ids, const char* role) const;
+  std::optional<EntityList> findParts(const GeomEntity& whole, const XMLGeomEntity& description,
+                                      const std::vector<int>& ids, const char* role) const;
 
   std::optional<EntityList> copyList(const EntityList& list, EntityMap& memo, const char* role);
   int copyBoundaries(const GeomEntity& entity, GeomEntity& copy, EntityMap& memo);

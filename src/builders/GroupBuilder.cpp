@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cassert>
+#include <optional>
+#include <utility>
 
 #include "builders/PhenomenonBuilder.h"
+#include "builders/Where.h"
 #include "builders/Wiring.h"
 #include "builders/componentFactory.h"
 #include "support/Lookup.h"
@@ -13,47 +16,99 @@
 namespace trv {
 namespace {
 
-int addOwner(const XMLFieldReference& owner, const Group& group, gVectorField& global) {
-  Phenomenon* phenomenon = lookUp(group.phenvec, owner.phnId);
-  if (!phenomenon) return fail("Phenomenon was not found I - GroupBuilder::buildGroupsSet");
-  if (!phenomenon->vfMap) return fail("VectorField Map is null I - GroupBuilder::buildGroupsSet");
-  const auto failWith = [&](const char* reason) {
-    return fail(reason, " - vfCd = ", owner.vectorFieldId, " - phenId = ", owner.phnId,
-                " - GlobalStateId = ", global.id);
+/// An owner of a global field or a field that gives a matrix its columns, with the lines of their failures.
+struct Reference {
+  const char* tag;
+  const char* noPhenomenon;
+  const char* noFields;
+  const char* noField;
+  bool lineNamesTheField;  ///< Whether `noField` goes on with the field, the phenomenon and the global field.
+};
+
+constexpr Reference owner{"phnShring", "Phenomenon was not found I - GroupBuilder::buildGroupsSet",
+                          "VectorField Map is null I - GroupBuilder::buildGroupsSet",
+                          "VectorField could not be found I - GroupBuilder::buildGroupsSet", true};
+constexpr Reference coupling{"coupled", "Phenomenon was not found II - GroupBuilder::buildGroupsSet",
+                             "Coupled VectorField map is null II - GroupBuilder::buildGroupsSet",
+                             "coupled field could not be found II - GroupBuilder::buildGroupsSet", false};
+
+/// The phenomenon and the field that `reference` names; nothing, after a line, when the group lacks either.
+std::optional<std::pair<Phenomenon*, VectorField*>> findReferred(const Reference& kind,
+                                                                 const XMLFieldReference& reference,
+                                                                 const XMLGroup& record, const Group& group,
+                                                                 int globalId) {
+  const auto slip = [&](const auto&... what) {
+    return Slip(reference.origin, kind.tag, " of glbSts ", globalId, " names ", what...);
   };
-  VectorField* field = lookUp(*phenomenon->vfMap, owner.vectorFieldId);
-  if (!field) return failWith("VectorField could not be found I - GroupBuilder::buildGroupsSet");
+  const auto fieldSlip = [&](const char* why) {
+    return slip("vectorField ", reference.vectorFieldId, " of Phenomenon ", reference.phnId, why);
+  };
+  Phenomenon* phenomenon = lookUp(group.phenvec, reference.phnId);
+  if (!phenomenon) {
+    return failAt(slip("Phenomenon ", reference.phnId, ", which Group ", group.Id, " does not have"),
+                  kind.noPhenomenon);
+  }
+  if (!phenomenon->vfMap) {
+    const XMLPhenomenon* phenomenonRecord = lookUp(record.phenomena, reference.phnId);
+    const char* why = ", which no Phenomenon element describes";
+    if (phenomenonRecord && phenomenonRecord->described) why = ", which has no vectorField";
+    if (phenomenonRecord && phenomenonRecord->listedBefore) why = ", which another Group lists first";
+    return failAt(fieldSlip(why), kind.noFields);
+  }
+  VectorField* field = lookUp(*phenomenon->vfMap, reference.vectorFieldId);
+  if (!field && kind.lineNamesTheField) {
+    return failAt(fieldSlip(", which it does not have"), kind.noField, " - vfCd = ", reference.vectorFieldId,
+                  " - phenId = ", reference.phnId, " - GlobalStateId = ", globalId);
+  }
+  if (!field) return failAt(fieldSlip(", which it does not have"), kind.noField);
+  return std::pair(phenomenon, field);
+}
+
+int addOwner(const XMLFieldReference& reference, const XMLGroup& record, const Group& group, gVectorField& global) {
+  const auto found = findReferred(owner, reference, record, group, global.id);
+  if (!found) return 0;
+  const auto [phenomenon, field] = *found;
   // A field has one position: given two, it would lie over its neighbour or past the end. Scalars all start at 0.
   if (global.stateType[0] != gVectorField::scalarKind && global.getOwners().indexOf(*phenomenon, *field)) {
-    return failWith("VectorField is listed twice as an owner - GroupBuilder::buildGroupsSet");
+    return failAt(Slip(reference.origin, "phnShring of glbSts ", global.id, " names vectorField ",
+                       reference.vectorFieldId, " of Phenomenon ", reference.phnId, " a second time"),
+                  "VectorField is listed twice as an owner - GroupBuilder::buildGroupsSet",
+                  " - vfCd = ", reference.vectorFieldId, " - phenId = ", reference.phnId,
+                  " - GlobalStateId = ", global.id);
   }
   global.addOwner(*phenomenon, *field);
   return 1;
 }
 
-int addCoupled(const XMLFieldReference& coupled, const Group& group, gVectorField& global) {
-  Phenomenon* phenomenon = lookUp(group.phenvec, coupled.phnId);
-  if (!phenomenon) return fail("Phenomenon was not found II - GroupBuilder::buildGroupsSet");
-  if (!phenomenon->vfMap) return fail("Coupled VectorField map is null II - GroupBuilder::buildGroupsSet");
-  VectorField* field = lookUp(*phenomenon->vfMap, coupled.vectorFieldId);
-  if (!field) return fail("coupled field could not be found II - GroupBuilder::buildGroupsSet");
-  global.addCoupled(*phenomenon, *field);
+int addCoupled(const XMLFieldReference& reference, const XMLGroup& record, const Group& group, gVectorField& global) {
+  const auto found = findReferred(coupling, reference, record, group, global.id);
+  if (!found) return 0;
+  global.addCoupled(*found->first, *found->second);
   return 1;
 }
 
-int buildGlobalFields(const std::map<int, XMLGlobalState>& states, Group& group, gPhenomenon::Fields& fields) {
-  for (const auto& [id, state] : states) {
+/// The slip of a global field whose kind the factory does not know.
+Slip unknownKind(const XMLGlobalState& state) {
+  if (state.type == gVectorField::matrixKind) {
+    return Slip(state.origin, "glbSts id ", state.id, " has glbData type ", state.type, " and subType ", state.subType,
+                ", which no matrix has");
+  }
+  return Slip(state.origin, "glbSts id ", state.id, " has glbData type ", state.type, ", which no global field has");
+}
+
+int buildGlobalFields(const XMLGroup& record, Group& group, gPhenomenon::Fields& fields) {
+  for (const auto& [id, state] : record.glbSts) {
     const auto stateType = group.glbStTypes[id] = {state.type, state.subType};
     auto made = componentFactory::getInstance().buildGVectorField(stateType);
-    if (!made) return fail("gVectorField is null - GroupBuilder::buildGroupsSet");
+    if (!made) return failAt(unknownKind(state), "gVectorField is null - GroupBuilder::buildGroupsSet");
     gVectorField& global = *(fields[id] = std::move(made));
     global.id = id;
     global.stateType = stateType;
     for (const XMLFieldReference& owner : state.phnShring) {
-      if (!addOwner(owner, group, global)) return 0;
+      if (!addOwner(owner, record, group, global)) return 0;
     }
     for (const XMLFieldReference& coupled : state.coupled) {
-      if (!addCoupled(coupled, group, global)) return 0;
+      if (!addCoupled(coupled, record, group, global)) return 0;
     }
   }
   return 1;
@@ -68,8 +123,10 @@ int buildTasks(const std::map<int, XMLGroupTask>& records, Group& group) {
       Phenomenon* phenomenon = group.gPhen.get();
       if (step.phenId != phenomenon->Id) phenomenon = lookUp(group.phenvec, step.phenId);
       if (!phenomenon) {
-        return fail("Phenomenon of a GroupTask is not in its Group - GroupBuilder::buildGroupsSet - grpId = ", group.Id,
-                    " - taskId = ", id, " - phenId = ", step.phenId);
+        return failAt(Slip(step.origin, "grpTskDt of GroupTask ", id, " names Phenomenon ", step.phenId,
+                           ", which Group ", group.Id, " does not have"),
+                      "Phenomenon of a GroupTask is not in its Group - GroupBuilder::buildGroupsSet - grpId = ",
+                      group.Id, " - taskId = ", id, " - phenId = ", step.phenId);
       }
       task.entries.push_back({*phenomenon, step.execCode, step.def});
     }
@@ -104,8 +161,11 @@ int GroupBuilder::buildGroupsSet(const std::map<int, std::shared_ptr<XMLGroup>>&
     group.Id = id;
     allGroups.emplace(id, &group);
     if (!record->gPhen) {
-      return fail(
-          record->listedBefore ? "Group is listed by two Block elements" : "Group is listed but never described",
+      const Slip slip = record->listedBefore
+                            ? Slip(record->origin, "Group id ", id, " is listed by a second Block; a Group has one")
+                            : Slip(record->origin, "Group id ", id, " is listed, and no Group element describes it");
+      return failAt(
+          slip, record->listedBefore ? "Group is listed by two Block elements" : "Group is listed but never described",
           " - GroupBuilder::buildGroupsSet - grpId = ", id);
     }
     if (!buildGroup(*record, group)) return 0;
@@ -135,7 +195,7 @@ int GroupBuilder::buildGroup(const XMLGroup& record, Group& group) const {
 
   // The fields are kept after a failure too, because their owners point to them.
   gPhenomenon::Fields fields;
-  const int fieldsBuilt = buildGlobalFields(record.glbSts, group, fields);
+  const int fieldsBuilt = buildGlobalFields(record, group, fields);
   gPhen.setFields(std::move(fields));
   if (!fieldsBuilt) return 0;
 
@@ -155,7 +215,14 @@ int GroupBuilder::buildGPhen(const XMLgPhen& record, gPhenomenon_P& gPhen) const
     gPhen.execCodeSets[execCode] = {};
     for (const XMLWeakForm* formRecord : formRecords) {
       auto form = factory.buildGphenWF(gPhen.code, formRecord->code);
-      if (!form) return 0;
+      if (!form && !factory.groupForms.contains(gPhen.code)) {
+        return failAt(Slip(record.origin, "gPhen id ", record.id, " has code ", record.code,
+                           ", which no group-level phenomenon has"));
+      }
+      if (!form) {
+        return failAt(Slip(formRecord->origin, "WeakForm id ", formRecord->id, " has code ", formRecord->code,
+                           ", which no group weak form has"));
+      }
       if (!installForm(std::move(form), *formRecord, execCode, gPhen, gPhen)) {
         return fail("Building a WeakForm object failed - GroupBuilder::buildGPhen - wfCode = ", formRecord->code);
       }
@@ -164,7 +231,11 @@ int GroupBuilder::buildGPhen(const XMLgPhen& record, gPhenomenon_P& gPhen) const
 
   for (const auto& [def, solverRecord] : record.solvers) {
     auto solver = factory.buildSolver(solverRecord.code);
-    if (!solver) return fail("Building of Solver failed - GroupBuilder::buildGPhen");
+    if (!solver) {
+      return failAt(Slip(solverRecord.origin, "solver id ", solverRecord.id, " has code ", solverRecord.code,
+                         ", which no solver has"),
+                    "Building of Solver failed - GroupBuilder::buildGPhen");
+    }
     solver->id = solverRecord.id;
     solver->code = solverRecord.code;
     solver->name = def;

@@ -1,6 +1,7 @@
 #include "builders/KernelBuilder.h"
 
 #include "builders/BlockBuilder.h"
+#include "builders/Where.h"
 #include "builders/Wiring.h"
 #include "builders/componentFactory.h"
 #include "support/Lookup.h"
@@ -19,7 +20,8 @@ void nameSystemData(const XMLSystData& names) {
   }
 }
 
-int giveBlocks(const std::vector<int>& ids, const Blocks& allBlocks, kernelAlgth& algorithm) {
+int giveBlocks(const XMLKernelAlgorithm& record, const Blocks& allBlocks, kernelAlgth& algorithm) {
+  const std::vector<int>& ids = record.localGlobal;
   std::vector<Block*> blocks;
   for (const int id : ids) {
     Block* block = lookUp(allBlocks, id);
@@ -28,7 +30,11 @@ int giveBlocks(const std::vector<int>& ids, const Blocks& allBlocks, kernelAlgth
   }
   const std::size_t found = blocks.size();
   algorithm.setBlockVec(std::move(blocks));
-  if (found < ids.size()) return fail("Block not found - KernelBuilder::buildKernel - blkId = ", ids[found]);
+  if (found < ids.size()) {
+    return failAt(Slip(record.origin, "KernelAlgth id ", record.id, " names Block ", ids[found],
+                       " in a localGlobal, which the Kernel does not list"),
+                  "Block not found - KernelBuilder::buildKernel - blkId = ", ids[found]);
+  }
   return 1;
 }
 
@@ -39,7 +45,7 @@ int KernelBuilder::buildKernel(const std::string& fileName) {
   parser.simulatorFile = fileName;
   parser.readSimulatorXML();
   parser.status = parser.getSimulatorXmlData();
-  if (!parser.status) return fail("getting simulator data failed - KernelBuilder::buildKernel");
+  if (!parser.status) return failAt(Slip(parser.slip), "getting simulator data failed - KernelBuilder::buildKernel");
 
   const XMLKernel& record = parser.kernel;
   kernel = std::make_unique<Kernel_Pp>();
@@ -55,7 +61,7 @@ int KernelBuilder::buildKernel(const std::string& fileName) {
   if (!instantiateKernelAlgth(*record.krnlAlgth)) {
     return fail("Kernel algth building failed - KernelBuilder::buildKernel");
   }
-  if (!giveBlocks(record.krnlAlgth->localGlobal, blockBuilder.blockMap, *kernel->getKrnlAlgthm())) return 0;
+  if (!giveBlocks(*record.krnlAlgth, blockBuilder.blockMap, *kernel->getKrnlAlgthm())) return 0;
   if (!blockBuilder.workCoupledData()) return fail("workCoupledData failed - KernelBuilder::buildKernel");
   return 1;
 }
@@ -64,7 +70,9 @@ int KernelBuilder::instantiateKernelAlgth(const XMLKernelAlgorithm& record) {
   if (!kernel) return fail("there is no kernel yet - KernelBuilder::instantiateKernelAlgth");
   auto made = componentFactory::getInstance().buildKernelAlgorithm(record.code);
   if (!made) {
-    return fail("Building of kernelAlgth failed - KernelBuilder::instantiateKernelAlgth - kalgCd = ", record.code);
+    return failAt(
+        Slip(record.origin, "KernelAlgth id ", record.id, " has code ", record.code, ", which no kernel algorithm has"),
+        "Building of kernelAlgth failed - KernelBuilder::instantiateKernelAlgth - kalgCd = ", record.code);
   }
   kernelAlgth* const algorithm = made.get();
   kernel->setKrnlAlgthm(std::move(made));
@@ -75,14 +83,19 @@ int KernelBuilder::instantiateKernelAlgth(const XMLKernelAlgorithm& record) {
 
   BoundValues exposed;
   if (!bindValues(record.localGlobalExposedDt, exposed)) {
-    return fail("exp algth syst data not found - KernelBuilder::buildKernel");
+    return failAt(Slip(record.origin, "KernelAlgth id ", record.id, " writes system data \"",
+                       record.localGlobalExposedDt[exposed.size()], "\" (localGlobalExposedDt), ", unexposed),
+                  "exp algth syst data not found - KernelBuilder::buildKernel");
   }
   algorithm->setExpDt(std::move(exposed));
 
   std::map<int, BoundValues> required;
   for (const auto& [blockId, names] : record.blkRequiredDt) {
-    if (!bindValues(names, required[blockId])) {
-      return fail("req algth syst data not found - KernelBuilder::buildKernel");
+    BoundValues& values = required[blockId];
+    if (!bindValues(names, values)) {
+      return failAt(Slip(record.origin, "KernelAlgth id ", record.id, " reads system data \"", names[values.size()],
+                         "\" from Block ", blockId, " (localGlobalRequiredDt), ", unexposed),
+                    "req algth syst data not found - KernelBuilder::buildKernel");
     }
   }
   algorithm->setReqDtFromBlks(std::move(required));
@@ -95,13 +108,18 @@ int KernelBuilder::buildSimulationData(const std::string& fileName) {
   parser.simulationFile = fileName;
   parser.readSimulationXML();
   parser.status = parser.getSimulationXmlData();
-  if (!parser.status) return fail("recovering simulation data failed - KernelBuilder::buildSimulationData");
+  if (!parser.status) {
+    return failAt(Slip(parser.slip), "recovering simulation data failed - KernelBuilder::buildSimulationData");
+  }
 
   kernelAlgth* algorithm = kernel ? kernel->getKrnlAlgthm() : nullptr;
   if (!algorithm) return fail("there is no kernel algorithm yet - KernelBuilder::buildSimulationData");
-  for (const auto& [name, text] : parser.kernel.krnlAlgth->simSysPar) {
+  const XMLKernelAlgorithm& record = *parser.kernel.krnlAlgth;
+  for (const auto& [name, text] : record.simSysPar) {
     if (!algorithm->getAlgthPars().overwrite(name, text)) {
-      return fail("parameter simulation index not found - KernelBuilder::buildSimulationData");
+      return failAt(Slip(record.simOrigin, "KernelAlgth sets sysPar \"", name, "\", which the KernelAlgth",
+                         at(record.origin), " does not have"),
+                    "parameter simulation index not found - KernelBuilder::buildSimulationData");
     }
   }
   if (!BlockBuilder::getInstance().buildSimulationData()) {

@@ -32,7 +32,10 @@ std::string FormFrame::computeLine(std::string_view problem, int fieldId) const 
 }
 
 bool FormFrame::checkCount(const DataTriple& triple, std::size_t expected) const {
-  if (triple.size() != expected) return fail(buildLine(concat("Data size is different from ", expected)));
+  if (triple.size() != expected) {
+    return refuse(concat("has ", triple.size(), " wfData, and code ", code, " takes ", expected),
+                  buildLine(concat("Data size is different from ", expected)));
+  }
   return true;
 }
 

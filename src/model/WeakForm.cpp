@@ -36,7 +36,8 @@ std::unique_ptr<WeakForm> WeakForm::cloneSmltrData() const {
 double* WeakForm::systemValueOf(const DataEntry& entry, std::string_view whenUnknown) const {
   if (double* value = stdt->getSysDataFromDef(entry.data)) return value;
   printLine("Could not find systData - SystData::insertSysData");
-  return fail(whenUnknown);
+  return refuse(concat("names system data \"", entry.data, '"', inEntry(entry), ", which no level exposes"),
+                whenUnknown);
 }
 
 std::optional<double> WeakForm::realOf(const DataEntry& entry, std::string_view whenUnknown) const {
@@ -53,11 +54,21 @@ std::optional<int> WeakForm::integerOf(const DataEntry& entry, std::string_view 
 
 std::optional<int> WeakForm::truncated(double value, const DataEntry& entry) const {
   if (const auto integer = truncateToInt(value)) return integer;
-  return fail("value does not fit an integer - ", originOf(entry), " - ", entry.data, " = ", value);
+  return refuse(
+      concat("names system data \"", entry.data, '"', inEntry(entry), ", whose value ", value, " fits no integer"),
+      "value does not fit an integer - ", originOf(entry), " - ", entry.data, " = ", value);
 }
 
 std::string WeakForm::originOf(const DataEntry& entry) const {
-  return concat(entry.def, " of weak form ", phenId, " (", def, ")");
+  return concat(place, entry.def, " of weak form ", phenId, " (", def, ")");
+}
+
+std::string WeakForm::notOf(std::string_view kind, int id, const DataEntry& entry, int ownerId) {
+  return concat("names ", kind, ' ', id, inEntry(entry), ", which Phenomenon ", ownerId, " does not have");
+}
+
+std::string WeakForm::inEntry(const DataEntry& entry) {
+  return entry.def.empty() ? " in a wfData" : concat(" in wfData \"", entry.def, '"');
 }
 
 }  // namespace trv

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "model/SystData.h"
+#include "support/Print.h"
 #include "support/Types.h"
 
 namespace trv {
@@ -39,10 +40,17 @@ class WeakForm {
   /// A new form of the same class, with the same links, built from the same data. It has no id yet.
   std::unique_ptr<WeakForm> cloneSmltrData() const;
 
+  /// What the form found wrong with its data when a build or a link failed, in the words that follow "WeakForm id 5"
+  /// in the line that tells the author where the form is described: "names vectorField 9 in wfData \"Gr\", which
+  /// Phenomenon 1 does not have". Empty when the form gave no such reason.
+  const std::string& refusal() const { return refused; }
+  void forgetRefusal() { refused.clear(); }
+
   int phenId = -1;  ///< The form's own id.
   int code = -1;
   std::string def = " ";
   std::string ready = " ";       ///< Only "yes" lets a form compute.
+  std::string place;             ///< Where it is described, as "Simulator.xml, line 331: "; empty when in code.
   Phenomenon* phen = nullptr;    ///< For a group's form, the group-level phenomenon.
   gPhenomenon* gPhen = nullptr;  ///< Holds the group's global fields.
   SystData* stdt = &SystData::getInstance();
@@ -59,10 +67,22 @@ class WeakForm {
   /// Where `entry` stands, for the error of a literal that is no number.
   std::string originOf(const DataEntry& entry) const;
 
+  /// Fails like `fail(line...)`, and keeps `why` as the refusal.
+  template <class... Items>
+  [[nodiscard]] Failure refuse(std::string why, const Items&... line) const {
+    refused = std::move(why);
+    return fail(line...);
+  }
+  /// How a refusal names a data position: ` in wfData "Gr"`, or ` in a wfData` when it has no def.
+  static std::string inEntry(const DataEntry& entry);
+  /// The refusal of `entry`, which names the `kind` `id`, that phenomenon `ownerId` lacks.
+  static std::string notOf(std::string_view kind, int id, const DataEntry& entry, int ownerId);
+
   DataTriple data;  ///< What the form was built from; a successful build stores it.
 
  private:
   Maker maker = nullptr;
+  mutable std::string refused;  ///< A check of the data may be const.
 };
 
 }  // namespace trv

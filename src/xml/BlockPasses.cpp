@@ -10,6 +10,7 @@ namespace {
 
 XMLBlockAlgorithm readAlgorithm(Element element) {
   XMLBlockAlgorithm algorithm;
+  algorithm.origin = element.origin();
   algorithm.id = element.integer("id");
   algorithm.code = element.integer("code");
   algorithm.algthPar = readPairs(element, "algthPar");
@@ -28,9 +29,10 @@ void readBlock(Element element, XMLBlock& block, ParserXML& parser) {
   block.described = true;
   block.blkIndex = readSystemData(element.child("blkSystDt"), "blkIndex", block, parser.systData);
   block.groups.clear();
-  for (const int id : element.list("Group", integerOf("id"))) {
+  for (const Element listed : element.children("Group")) {
     const auto group = std::make_shared<XMLGroup>();
-    group->id = id;
+    const int id = group->id = listed.integer("id");
+    group->origin = listed.origin();
     block.groups.emplace(id, group);
     group->listedBefore = !parser.groups.emplace(id, group).second;
   }
@@ -41,25 +43,38 @@ void readBlock(Element element, XMLBlock& block, ParserXML& parser) {
 }  // namespace
 
 int ParserXML::buildAllBlocks() {
-  return runPass(simulatorReader, "simulator", "ParserXML::buildAllBlocks()", [&](Element root) {
+  return runPass(simulatorReader, "simulator", "ParserXML::buildAllBlocks()", slip, [&](Element root) {
     for (const Element element : root.children("Block")) {
       const int id = element.integer("id");
       XMLBlock* const block = lookUp(blocks, id);
-      if (!block) return root.reject("Block with Id = ", id, ", could not be found - ParserXML::buildAllBlocks()");
+      if (!block) {
+        return element.rejectSlip(trv::concat("Block id ", id, " is not listed by the Kernel"), "Block with Id = ", id,
+                                  ", could not be found - ParserXML::buildAllBlocks()");
+      }
       readBlock(element, *block, *this);
     }
   });
 }
 
 int ParserXML::buildBlockSimData() {
-  return runPass(simulationReader, "simulation", "ParserXML::buildBlockSimData", [&](Element root) {
+  return runPass(simulationReader, "simulation", "ParserXML::buildBlockSimData", slip, [&](Element root) {
     for (const Element element : root.children("Block")) {
-      XMLBlock* const block = lookUp(blocks, element.integer("id"));
-      if (!block) return root.reject("xmlBlock not found - ParserXML::buildBlockSimData");
+      const int id = element.integer("id");
+      XMLBlock* const block = lookUp(blocks, id);
+      if (!block) {
+        return element.rejectSlip(trv::concat("Block id ", id, " is not in ", simulatorFile),
+                                  "xmlBlock not found - ParserXML::buildBlockSimData");
+      }
       for (const Element values : element.children("blkAlgth")) {
-        XMLBlockAlgorithm* const algorithm = lookUp(block->blkAlgths, values.integer("id"));
-        if (!algorithm) return root.reject("xmlBlock algorithm not found - ParserXML::buildBlockSimData");
+        const int algorithmId = values.integer("id");
+        XMLBlockAlgorithm* const algorithm = lookUp(block->blkAlgths, algorithmId);
+        if (!algorithm) {
+          return values.rejectSlip(
+              trv::concat("blkAlgth id ", algorithmId, " is not in Block ", id, " of ", simulatorFile),
+              "xmlBlock algorithm not found - ParserXML::buildBlockSimData");
+        }
         algorithm->simAlgthPar = readPairMap(values, "algthPar");
+        algorithm->simOrigin = values.origin();
       }
     }
   });

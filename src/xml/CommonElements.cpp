@@ -47,6 +47,7 @@ void readWeakForms(Element parent, XMLWeakFormSet& forms) {
       form.execCode = execCode;
       form.ready = element.text("ready");
       form.data = readDataTriple(element, "wfData", "data");
+      form.origin = element.origin();
       return &forms.add(std::move(form));
     };
     forms.execDefs.emplace(execCode, exec.text("def"));

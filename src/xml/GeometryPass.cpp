@@ -38,8 +38,11 @@ void readBoundaries(Element element, XMLGeomEntity& entity) {
 bool hasParameters(Element element) { return element.text("parameters") == "yes"; }
 
 void readPoint(Element element, XMLGeomEntity& point) {
-  if (element.count("geomPar") != point.spaceDim) {
-    return element.reject("number of coordinates for points is different from spaceDim - ParserXML::_buildGeometry");
+  if (const int count = element.count("geomPar"); count != point.spaceDim) {
+    return element.rejectSlip(
+        trv::concat("ge0D id ", point.id, " has ", count, " geomPar, and a point of this geometry has ",
+                    point.spaceDim),
+        "number of coordinates for points is different from spaceDim - ParserXML::_buildGeometry");
   }
   point.geomPar = readPairs(element, "geomPar");
 }
@@ -54,19 +57,23 @@ void readCurveSurfaceOrVolume(Element element, XMLGeomEntity& entity) {
   if (!hasParameters(element)) return;
   entity.geomPar = readPairs(element, "geomPar");
   if (entity.geomPar.empty()) {
-    element.reject("there should be geomPar for this ", entity.structDim,
-                   "D geom, but there is none - ParserXML::_buildGeometry");
+    element.rejectSlip(
+        trv::concat(element.origin().element, " id ", entity.id, " has parameters=\"yes\" and no geomPar"),
+        "there should be geomPar for this ", entity.structDim, "D geom, but there is none - ParserXML::_buildGeometry");
   }
 }
 
 void readEntities(Element holder, const EntityKind& kind, int quantity, XMLGeomManager& geometry) {
   if (const int count = holder.count(kind.tag); count != quantity) {
-    return holder.reject("number of geom entities ", kind.structDim,
-                         "D is different from qqty - ParserXML::_buildGeometry - ", kind.countLabel, " = ", count,
-                         " - ", kind.quantityTag, " = ", quantity);
+    return holder.optionalChild(kind.quantityTag)
+        .rejectSlip(trv::concat(kind.quantityTag, " qtty is ", quantity, ", and there are ", count, " ", kind.tag),
+                    "number of geom entities ", kind.structDim,
+                    "D is different from qqty - ParserXML::_buildGeometry - ", kind.countLabel, " = ", count, " - ",
+                    kind.quantityTag, " = ", quantity);
   }
   for (const Element element : holder.children(kind.tag)) {
     XMLGeomEntity entity;
+    entity.origin = element.origin();
     entity.structDim = kind.structDim;
     entity.spaceDim = geometry.spaceDim;
     const int id = entity.id = element.integer("id");
@@ -76,7 +83,8 @@ void readEntities(Element holder, const EntityKind& kind, int quantity, XMLGeomM
     } else if (hasParameters(element)) {
       readPoint(element, entity);
     } else {
-      return element.reject(
+      return element.rejectSlip(
+          trv::concat("ge0D id ", id, " needs parameters=\"yes\" and its coordinates"),
           "there should be geomPar for all 0D geoms, but there is none for this - ParserXML::_buildGeometry");
     }
     geometry.geomEntities.try_emplace(id, std::move(entity));
@@ -86,7 +94,7 @@ void readEntities(Element holder, const EntityKind& kind, int quantity, XMLGeomM
 }  // namespace
 
 int ParserXML::buildGeometry() {
-  return runPass(simulationReader, "simulation", "ParserXML::buildGeometry", [&](Element root) {
+  return runPass(simulationReader, "simulation", "ParserXML::buildGeometry", slip, [&](Element root) {
     const Element element = root.child("geometry");
     if (!element) return;
     XMLGeomManager& geometry = XMLGeomManager::getInstance();
@@ -99,13 +107,14 @@ int ParserXML::buildGeometry() {
       simulationReader->exit();
     } else if (const Element file = element.child("geomFile")) {
       const SXMLReader reader(file.text("name"));
-      if (!_buildGeometry(reader)) root.reject("building of geometry failed B - ParserXML::buildGeometry");
+      if (!_buildGeometry(reader)) return root.reject("building of geometry failed B - ParserXML::buildGeometry");
+      warnOfUnread(reader);
     }
   });
 }
 
 int ParserXML::_buildGeometry(const SXMLReader& reader) {
-  return runPass(reader, "ParserXML::_buildGeometry", [](Element holder) {
+  return runPass(reader, "ParserXML::_buildGeometry", slip, [](Element holder) {
     std::array<int, entityKinds.size()> quantities{};
     for (const EntityKind& kind : entityKinds) {
       quantities[kind.structDim] = holder.child(kind.quantityTag).integer("qtty");

@@ -9,11 +9,12 @@ using trv::lookUp;
 namespace {
 
 XMLFieldReference readFieldReference(Element element) {
-  return {element.integer("phnId"), element.integer("vectorFieldId")};
+  return {element.integer("phnId"), element.integer("vectorFieldId"), element.origin()};
 }
 
 XMLGlobalState readGlobalState(Element element) {
   XMLGlobalState state;
+  state.origin = element.origin();
   state.id = element.integer("id");
   state.def = element.text("def");
   const Element kind = element.child("glbData");
@@ -25,7 +26,7 @@ XMLGlobalState readGlobalState(Element element) {
 }
 
 XMLTaskStep readTaskStep(Element element) {
-  return {element.integer("phenId"), element.integer("execCode"), element.text("def")};
+  return {element.integer("phenId"), element.integer("execCode"), element.text("def"), element.origin()};
 }
 
 XMLGroupTask readTask(Element element) {
@@ -36,17 +37,19 @@ void readGPhen(Element element, XMLGroup& group, ParserXML& parser) {
   if (!element) return;
   XMLgPhen& gPhen = group.gPhen.emplace();
   gPhen.group = &group;
+  gPhen.origin = element.origin();
   gPhen.id = element.integer("id");
   gPhen.code = element.integer("code");
   gPhen.requiredDt = element.list("requiredDt", textOf("def"));
   for (const Element solver : element.children("solver")) {
-    gPhen.solvers.emplace(solver.text("def"), XMLSolver{solver.integer("id"), solver.integer("code")});
+    gPhen.solvers.emplace(solver.text("def"), XMLSolver{solver.integer("id"), solver.integer("code"), solver.origin()});
   }
   group.phenomena.clear();
   for (const Element listed : element.children("Phenomenon")) {
     const auto phenomenon = std::make_shared<XMLPhenomenon>();
     const int id = phenomenon->id = listed.integer("id");
     phenomenon->group = &group;
+    phenomenon->origin = listed.origin();
     group.phenomena.emplace(id, phenomenon);
     phenomenon->listedBefore = !parser.phenomena.emplace(id, phenomenon).second;
     gPhen.phenRequiredDt.emplace(id, listed.positioned("requiredDt", "localIndex", textOf("def")));
@@ -55,12 +58,19 @@ void readGPhen(Element element, XMLGroup& group, ParserXML& parser) {
 }
 
 void readFormSimData(Element element, XMLgPhen& gPhen) {
-  XMLWeakForm* const form = lookUp(gPhen.weakForms, element.integer("id"));
-  if (!form) return element.reject("weak form not found in gPhen - ParserXML::buildGroupSimData");
+  const int id = element.integer("id");
+  XMLWeakForm* const form = lookUp(gPhen.weakForms, id);
+  if (!form) {
+    return element.rejectSlip(trv::concat("WeakForm id ", id, " is in no WFexec of gPhen ", gPhen.id),
+                              "weak form not found in gPhen - ParserXML::buildGroupSimData");
+  }
   trv::DataTriple data = readDataTriple(element, "wfParam", "value");
   if (data.empty()) {
-    return element.reject("there is no weak form simulation data for this weak form - - ParserXML::buildGroupSimData");
+    return element.rejectSlip(
+        trv::concat("WeakForm id ", id, " has no wfParam"),
+        "there is no weak form simulation data for this weak form - - ParserXML::buildGroupSimData");
   }
+  form->simOrigin = element.origin();
   const bool listed = !form->simData.empty();
   if (!listed) gPhen.simExecWFs[form->execCode].push_back(form);
   form->simData = std::move(data);
@@ -69,11 +79,14 @@ void readFormSimData(Element element, XMLgPhen& gPhen) {
 }  // namespace
 
 int ParserXML::buildAllGroups() {
-  return runPass(simulatorReader, "simulator", "ParserXML::buildAllGroups()", [&](Element root) {
+  return runPass(simulatorReader, "simulator", "ParserXML::buildAllGroups()", slip, [&](Element root) {
     for (const Element element : root.children("Group")) {
       const int id = element.integer("id");
       XMLGroup* const group = lookUp(groups, id);
-      if (!group) return root.reject("Could not find Group - GroupId = ", id, " - ParserXML::buildAllGroups()");
+      if (!group) {
+        return element.rejectSlip(trv::concat("Group id ", id, " is listed by no Block"),
+                                  "Could not find Group - GroupId = ", id, " - ParserXML::buildAllGroups()");
+      }
       group->grpIndex = readSystemData(element.child("grpSystDt"), "grpIndex", *group, systData);
       readGPhen(element.child("gPhen"), *group, *this);
       group->glbSts = element.byId("glbSts", readGlobalState);
@@ -83,11 +96,18 @@ int ParserXML::buildAllGroups() {
 }
 
 int ParserXML::buildGroupSimData() {
-  return runPass(simulationReader, "simulation", "ParserXML::buildGroupSimData", [&](Element root) {
+  return runPass(simulationReader, "simulation", "ParserXML::buildGroupSimData", slip, [&](Element root) {
     for (const Element element : root.children("Group")) {
-      XMLGroup* const group = lookUp(groups, element.integer("id"));
-      if (!group) return root.reject("xmlGroup not found - ParserXML::buildGroupSimData");
-      if (!group->gPhen) return root.reject("xmlGPhen is null - ParserXML::buildGroupSimData");
+      const int id = element.integer("id");
+      XMLGroup* const group = lookUp(groups, id);
+      if (!group) {
+        return element.rejectSlip(trv::concat("Group id ", id, " is not in ", simulatorFile),
+                                  "xmlGroup not found - ParserXML::buildGroupSimData");
+      }
+      if (!group->gPhen) {
+        return element.rejectSlip(trv::concat("Group id ", id, " is described by no Group element of ", simulatorFile),
+                                  "xmlGPhen is null - ParserXML::buildGroupSimData");
+      }
       for (const Element exec : element.child("gPhen").children("WFexec")) {
         for (const Element form : exec.children("WeakForm")) readFormSimData(form, *group->gPhen);
       }

@@ -8,6 +8,7 @@ namespace {
 
 XMLKernelAlgorithm readAlgorithm(Element element) {
   XMLKernelAlgorithm algorithm;
+  algorithm.origin = element.origin();
   algorithm.id = element.integer("id");
   algorithm.code = element.integer("code");
   algorithm.sysPar = readPairs(element, "sysPar");
@@ -24,23 +25,30 @@ XMLKernelAlgorithm readAlgorithm(Element element) {
 }  // namespace
 
 int ParserXML::buildKernel() {
-  return runPass(simulatorReader, "simulator", "ParserXML::buildKernel", [&](Element root) {
+  return runPass(simulatorReader, "simulator", "ParserXML::buildKernel", slip, [&](Element root) {
     const Element element = root.child("Kernel");
     kernel.id = element.integer("id");
     kernel.krnlIndex = readSystemData(element.child("krnlSystData"), "krnlIndex", kernel, systData);
-    for (const int id : element.list("Block", integerOf("id"))) blocks[id].id = id;
+    for (const Element listed : element.children("Block")) {
+      const int id = listed.integer("id");
+      XMLBlock& block = blocks[id];
+      block.id = id;
+      if (!block.origin) block.origin = listed.origin();
+    }
     XMLKernelAlgorithm algorithm = readAlgorithm(element.child("KernelAlgth"));
     if (element) kernel.krnlAlgth = std::move(algorithm);
   });
 }
 
 int ParserXML::buildKernelSimData() {
-  return runPass(simulationReader, "simulation", "ParserXML::buildKernelSimData", [&](Element root) {
+  return runPass(simulationReader, "simulation", "ParserXML::buildKernelSimData", slip, [&](Element root) {
     if (!buildGeometry()) {
       return root.reject("building geometry simulation data failed - ParserXML::buildKernelSimData");
     }
     const Element element = root.child("Kernel");
     if (!kernel.krnlAlgth) return root.reject("kernel xml algth is null - ParserXML::buildKernelSimData");
-    kernel.krnlAlgth->simSysPar = readPairMap(element.child("KernelAlgth"), "sysPar");
+    const Element values = element.child("KernelAlgth");
+    kernel.krnlAlgth->simSysPar = readPairMap(values, "sysPar");
+    if (values) kernel.krnlAlgth->simOrigin = values.origin();
   });
 }

@@ -28,8 +28,11 @@ std::optional<int> Element::position(std::string_view attribute, int slots) cons
   return std::nullopt;
 }
 
+Origin Element::origin() const { return {pass->document.path(), pass->document.lineOf(node), node.tag()}; }
+
 std::string Element::place() const {
-  return trv::concat(pass->document.path(), ", line ", pass->document.lineOf(node), ", element ", node.tag());
+  const Origin where = origin();
+  return trv::concat(where.file, ", line ", where.line, ", element ", where.element);
 }
 
 std::string Element::place(std::string_view attribute) const {

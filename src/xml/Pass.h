@@ -2,6 +2,8 @@
 //
 // The first inconsistency prints its line and fails the pass. From then on the document looks empty: ranges end,
 // attributes read as 0 or as the empty text, and nothing more is printed. So a pass need not test every step.
+// Where the inconsistency is the author's slip, the pass also keeps a line that says where it stands, which the
+// builders print once for all processes.
 #pragma once
 
 #include <iterator>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "support/Print.h"
+#include "xml/Origin.h"
 #include "xml/SXMLReader.h"
 
 namespace xml {
@@ -20,6 +23,7 @@ namespace xml {
 struct Pass {
   const Document& document;
   std::string_view name;
+  std::string& slip;  ///< "file, line N: " and what the author got wrong there, once the pass has failed for that.
   bool failed = false;
 };
 
@@ -39,6 +43,15 @@ class Element {
     if (!pass->failed) trv::printLine(items...);
     pass->failed = true;
   }
+  /// The same, and keeps the slip: `what` is wrong with this element.
+  template <class... Items>
+  void rejectSlip(std::string_view what, const Items&... items) const {
+    if (!pass->failed) pass->slip = origin().prefix() + std::string(what);
+    reject(items...);
+  }
+
+  /// Where the element stands.
+  Origin origin() const;
 
   Children children(std::string_view tag) const;
   int count(std::string_view tag) const { return node.countChildren(tag); }
@@ -127,21 +140,24 @@ inline auto textOf(std::string_view attribute) {
 }
 
 /// Calls `read` with the element on which the reader stands. Gives 1, or 0 when the pass failed or there is no
-/// document, which the reader has already reported.
+/// document, which the reader has already reported. `slip` is emptied first, and then says where a slip stands.
 template <class Read>
-int runPass(const SXMLReader& reader, std::string_view name, Read read) {
+int runPass(const SXMLReader& reader, std::string_view name, std::string& slip, Read read) {
+  slip.clear();
   if (!reader.current()) return 0;
-  Pass pass{reader.document(), name};
+  Pass pass{reader.document(), name, slip};
   read(Element(pass, reader.current()));
   return pass.failed ? 0 : 1;
 }
 
 /// The same from the root, whatever its tag, of the "simulator" or "simulation" description.
 template <class Read>
-int runPass(std::optional<SXMLReader>& reader, std::string_view description, std::string_view name, Read read) {
+int runPass(std::optional<SXMLReader>& reader, std::string_view description, std::string_view name, std::string& slip,
+            Read read) {
+  slip.clear();
   if (!reader) return trv::fail("there is no xml ", description, " reader yet - ", name);
   if (reader->current()) reader->gotoRoot();
-  return runPass(*reader, name, read);
+  return runPass(*reader, name, slip, read);
 }
 
 }  // namespace xml

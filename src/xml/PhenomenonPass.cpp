@@ -11,38 +11,50 @@ std::map<std::string, XMLPhenParameter> readParameterSets(Element phenomenon) {
   std::map<std::string, XMLPhenParameter> sets;
   for (const Element element : phenomenon.children("phenParam")) {
     const XMLPhenParameter set{element.integer("id"), element.integer("code"), element.text("def"),
-                               readPairs(element, "parData")};
-    if (set.parData.empty()) element.reject("number of param data is zero - ParserXML::buildAllPhens()");
+                               readPairs(element, "parData"), element.origin()};
+    if (set.parData.empty()) {
+      element.rejectSlip(trv::concat("phenParam id ", set.id, " has no parData"),
+                         "number of param data is zero - ParserXML::buildAllPhens()");
+    }
     sets.emplace(set.def, set);
   }
   return sets;
 }
 
 XMLVectorField readVectorField(Element element) {
-  return {element.integer("id"), element.integer("glbSt"), element.integer("contDim"), element.integer("nvDim"),
-          element.integer("phenMesh")};
+  return {element.integer("id"),    element.integer("glbSt"),    element.integer("contDim"),
+          element.integer("nvDim"), element.integer("phenMesh"), element.origin()};
 }
 
 XMLPhenMesh readPhenMesh(Element element) {
-  return {element.integer("id"), element.integer("phenMeshGenId"), element.integer("geomMeshId"),
-          element.integer("phenShapeFuncCode"), element.integer("maxPhenOrder")};
+  return {element.integer("id"),           element.integer("phenMeshGenId"),
+          element.integer("geomMeshId"),   element.integer("phenShapeFuncCode"),
+          element.integer("maxPhenOrder"), element.origin()};
 }
 
-XMLGeomMesh readGeomMesh(Element element) { return {element.integer("id"), element.integer("geomMeshGenId")}; }
+XMLGeomMesh readGeomMesh(Element element) {
+  return {element.integer("id"), element.integer("geomMeshGenId"), element.origin()};
+}
 
-XMLPhenMeshGenerator readPhenMeshGenerator(Element element) { return {element.integer("id"), element.integer("code")}; }
+XMLPhenMeshGenerator readPhenMeshGenerator(Element element) {
+  return {.id = element.integer("id"), .code = element.integer("code"), .origin = element.origin()};
+}
 
 XMLGeomMeshGenerator readGeomMeshGenerator(Element element) {
-  return {element.integer("id"), element.integer("code"), element.integer("geomShapeFuncCode"),
-          element.integer("maxGeomOrder")};
+  return {.id = element.integer("id"),
+          .code = element.integer("code"),
+          .geomShapeFuncCode = element.integer("geomShapeFuncCode"),
+          .maxGeomOrder = element.integer("maxGeomOrder"),
+          .origin = element.origin()};
 }
 
 XMLIntegMethd readIntegrationMethod(Element element) {
-  return {element.integer("integMethCode"), element.integer("maxIntegOrder")};
+  return {element.integer("integMethCode"), element.integer("maxIntegOrder"), element.origin()};
 }
 
 void readPhenomenon(Element element, XMLPhenomenon& phenomenon, XMLSystData& systData) {
   phenomenon.described = true;
+  phenomenon.origin = element.origin();
   phenomenon.code = element.integer("code");
   phenomenon.def = element.text("def");
   phenomenon.phnIndex = readSystemData(element.child("phnSystDt"), "phnIndex", phenomenon, systData);
@@ -65,11 +77,14 @@ void readPhenomenon(Element element, XMLPhenomenon& phenomenon, XMLSystData& sys
 }  // namespace
 
 int ParserXML::buildAllPhens() {
-  return runPass(simulatorReader, "simulator", "ParserXML::buildAllPhens()", [&](Element root) {
+  return runPass(simulatorReader, "simulator", "ParserXML::buildAllPhens()", slip, [&](Element root) {
     for (const Element element : root.children("Phenomenon")) {
       const int id = element.integer("id");
       XMLPhenomenon* const phenomenon = trv::lookUp(phenomena, id);
-      if (!phenomenon) return root.reject("Phenomenon not found - phenId = ", id, " - ParserXML::buildAllPhens()");
+      if (!phenomenon) {
+        return element.rejectSlip(trv::concat("Phenomenon id ", id, " is listed by no gPhen"),
+                                  "Phenomenon not found - phenId = ", id, " - ParserXML::buildAllPhens()");
+      }
       readPhenomenon(element, *phenomenon, systData);
     }
   });

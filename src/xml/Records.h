@@ -1,6 +1,7 @@
 // The records into which the two descriptions are read: one struct an element, one field an attribute.
 // Integers are converted and -1 means unset; everything else, reals included, stays text. Lists are in document
-// order unless they say "by" which attribute, and every map keeps the first entry given under a key.
+// order unless they say "by" which attribute, and every map keeps the first entry given under a key. A record knows
+// the element that it was read from, and one that takes values from the simulation description knows that element too.
 #pragma once
 
 #include <map>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "support/Types.h"
+#include "xml/Origin.h"
 #include "xml/XMLGeomManager.h"
 
 /// Every system-data name that a level exposes.
@@ -39,6 +41,8 @@ struct XMLWeakForm {
   trv::DataTriple data;                    ///< From the simulator description.
   trv::DataTriple simData;                 ///< Empty unless the simulation description names the form.
   std::vector<XMLWeakForm*> newWeakForms;  ///< The children made from this form; its `XMLWeakFormSet` owns them.
+  xml::Origin origin = {};                 ///< A child's is its newWeakForm element.
+  xml::Origin simOrigin = {};
 
   /// The start of a child: a ready form with this one's code, def and simulator data.
   XMLWeakForm cloneSmltrData() const {
@@ -71,6 +75,7 @@ struct XMLPhenParameter {
   int code = -1;
   std::string def;
   trv::NameValuePairs parData;  ///< At least one pair.
+  xml::Origin origin = {};
 };
 
 struct XMLVectorField {
@@ -79,6 +84,7 @@ struct XMLVectorField {
   int contDim = -1;
   int nvDim = -1;
   int phenMesh = -1;
+  xml::Origin origin = {};
 };
 
 struct XMLPhenMesh {
@@ -87,17 +93,21 @@ struct XMLPhenMesh {
   int geomMeshId = -1;
   int phenShapeFuncCode = -1;
   int maxPhenOrder = -1;
+  xml::Origin origin = {};
 };
 
 struct XMLGeomMesh {
   int id = -1;
   int geomMeshGenId = -1;
+  xml::Origin origin = {};
 };
 
 struct XMLPhenMeshGenerator {
   int id = -1;
   int code = -1;
   trv::NameValuePairs pmgData = {};  ///< Empty when the simulation description gives none.
+  xml::Origin origin = {};
+  xml::Origin simOrigin = {};
 };
 
 struct XMLGeomMeshGenerator {
@@ -106,11 +116,14 @@ struct XMLGeomMeshGenerator {
   int geomShapeFuncCode = -1;
   int maxGeomOrder = -1;
   trv::NameValuePairs gmgData = {};  ///< Empty when the simulation description does not name the phenomenon.
+  xml::Origin origin = {};
+  xml::Origin simOrigin = {};
 };
 
 struct XMLIntegMethd {
   int integMethCode = -1;
   int maxIntegOrder = -1;
+  xml::Origin origin = {};
 };
 
 struct XMLGroup;
@@ -137,11 +150,15 @@ struct XMLPhenomenon : XMLLevel, XMLWeakFormSet {
   std::optional<std::map<int, trv::NameValuePairs>> phenParamData;  ///< By parameter-set id.
   std::optional<XMLGeomGraph> geomGraph;
   std::map<int, std::vector<int>> geomMeshShring;  ///< Another phenomenon's id to the entities shared with it.
+
+  xml::Origin origin = {};     ///< The element that describes it, or else the one that lists it.
+  xml::Origin simOrigin = {};  ///< Empty when the simulation description does not name it.
 };
 
 struct XMLSolver {
   int id = -1;
   int code = -1;
+  xml::Origin origin = {};
 };
 
 /// The group-level phenomenon. The names that it exposes are those of its group.
@@ -153,12 +170,14 @@ struct XMLgPhen : XMLWeakFormSet {
   std::map<int, std::vector<std::string>> phenRequiredDt;  ///< Phenomenon id to names by localIndex.
   std::map<std::string, XMLSolver> solvers;                ///< By def.
   std::map<int, std::vector<XMLWeakForm*>> simExecWFs;     ///< The forms that have `simData`, by execution code.
+  xml::Origin origin = {};
 };
 
 /// A vector field of a phenomenon, named from outside it.
 struct XMLFieldReference {
   int phnId = -1;
   int vectorFieldId = -1;
+  xml::Origin origin = {};  ///< A phnShring or a coupled element.
   bool operator==(const XMLFieldReference&) const = default;
 };
 
@@ -169,12 +188,14 @@ struct XMLGlobalState {
   int subType = -1;
   std::vector<XMLFieldReference> phnShring;  ///< The owners.
   std::vector<XMLFieldReference> coupled;
+  xml::Origin origin = {};
 };
 
 struct XMLTaskStep {
   int phenId = -1;
   int execCode = -1;
   std::string def;
+  xml::Origin origin = {};
   bool operator==(const XMLTaskStep&) const = default;
 };
 
@@ -192,6 +213,7 @@ struct XMLGroup : XMLLevel {
   std::map<int, std::shared_ptr<XMLPhenomenon>> phenomena;
   std::map<int, XMLGlobalState> glbSts;
   std::map<int, XMLGroupTask> groupTasks;
+  xml::Origin origin = {};  ///< Of the Group element in the block that lists this record.
 };
 
 struct XMLBlockAlgorithm {
@@ -204,6 +226,8 @@ struct XMLBlockAlgorithm {
   std::map<int, std::vector<std::string>> grpRequiredDt;  ///< Group id to names by localInd.
   std::map<int, std::vector<int>> localGlobalGrpTsk;      ///< Group id to task ids by localInd.
   std::map<std::string, std::string> simAlgthPar;         ///< From the simulation description.
+  xml::Origin origin = {};
+  xml::Origin simOrigin = {};
 };
 
 struct XMLBlock : XMLLevel {
@@ -213,6 +237,7 @@ struct XMLBlock : XMLLevel {
   std::map<int, std::shared_ptr<XMLGroup>> groups;
   std::vector<int> glbSts;
   std::map<int, XMLBlockAlgorithm> blkAlgths;
+  xml::Origin origin = {};  ///< Of the Block element in the Kernel that lists it.
 };
 
 struct XMLKernelAlgorithm {
@@ -224,6 +249,8 @@ struct XMLKernelAlgorithm {
   std::map<int, std::vector<std::string>> blkRequiredDt;  ///< Block id to names by localInd.
   std::map<int, std::vector<int>> blkAlgthVec;            ///< Block id to algorithm ids by localInd.
   std::map<std::string, std::string> simSysPar;           ///< From the simulation description.
+  xml::Origin origin = {};
+  xml::Origin simOrigin = {};
 };
 
 /// The kernel. Its blocks are `ParserXML::blocks`, its parameters those of its algorithm.

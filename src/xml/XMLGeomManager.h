@@ -9,6 +9,7 @@
 
 #include "support/Singleton.h"
 #include "support/Types.h"
+#include "xml/Origin.h"
 
 /// A volume, surface, curve or point. Only volumes and surfaces have boundaries, and points have no children.
 struct XMLGeomEntity {
@@ -22,6 +23,7 @@ struct XMLGeomEntity {
   std::vector<int> extChldrn;
   std::vector<std::vector<int>> intChldrn;
   std::vector<std::vector<int>> isolChldrn;
+  xml::Origin origin = {};
 };
 
 /// A bounding box, as text.
@@ -37,6 +39,7 @@ struct XMLGeomGraph {
   int id = -1;
   std::vector<int> geomRel;  ///< The ids of its top-level entities; empty when the description gives no list.
   bBox box;
+  xml::Origin origin = {};
 };
 
 struct XMLGeomManager : trv::Singleton<XMLGeomManager> {

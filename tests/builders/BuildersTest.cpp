@@ -49,7 +49,8 @@ struct Edit {
 
 struct Fault {
   std::vector<Edit> edits;
-  Lines lines;  ///< Printed one after another.
+  Lines lines;        ///< Printed one after another.
+  std::string where;  ///< The last line on standard error: what the author got wrong, and where.
 };
 
 class Builders : public testing::Test {
@@ -74,6 +75,13 @@ class Builders : public testing::Test {
     directory.write(fileName, text);
     calls.clear();
     output.take();
+    errors.take();
+  }
+
+  /// The last line on standard error since the last build.
+  std::string lastError() {
+    const Lines lines = errors.takeLines();
+    return lines.empty() ? "" : lines.back();
   }
 
   /// Runs the kernel on this process alone.
@@ -112,6 +120,7 @@ class Builders : public testing::Test {
   FreshModel model;
   ScratchDirectory directory;
   CapturedOutput output;
+  CapturedOutput errors{std::cerr};
   H_Node node;
   KernelBuilder& builder = KernelBuilder::getInstance();
   Blocks& blocks = BlockBuilder::getInstance().blockMap;
@@ -209,81 +218,121 @@ TEST_F(Builders, AGroupLevelPhenomenonWhoseIdIsTakenIsReportedAndNeverRunsAsTheO
 TEST_F(Builders, RefuseAFaultySimulator) {
   // clang-format off
   const Fault faults[] = {
-      {{{"<Block id='2'>", "<Block id='9'>"}}, {"getting simulator data failed - KernelBuilder::buildKernel"}},
+      {{{"<Block id='2'>", "<Block id='9'>"}}, {"getting simulator data failed - KernelBuilder::buildKernel"},
+       "Simulator.xml, line 35: Block id 9 is not listed by the Kernel"},
       {{{"KernelAlgth id='0' code='0'", "KernelAlgth id='0' code='2'"}},
        {"Building of kernelAlgth failed - KernelBuilder::instantiateKernelAlgth - kalgCd = 2",
-        "Kernel algth building failed - KernelBuilder::buildKernel"}},
-      {{{"localInd='0' def='t'", "localInd='0' def='z'"}}, {"exp algth syst data not found - KernelBuilder::buildKernel"}},
-      {{{"localInd='0' def='c'", "localInd='0' def='z'"}}, {"req algth syst data not found - KernelBuilder::buildKernel"}},
-      {{{"blkId='2'", "blkId='9'"}}, {"Block not found - KernelBuilder::buildKernel - blkId = 9"}},
+        "Kernel algth building failed - KernelBuilder::buildKernel"},
+       "Simulator.xml, line 7: KernelAlgth id 0 has code 2, which no kernel algorithm has"},
+      {{{"localInd='0' def='t'", "localInd='0' def='z'"}}, {"exp algth syst data not found - KernelBuilder::buildKernel"},
+       R"(Simulator.xml, line 7: KernelAlgth id 0 writes system data "z" (localGlobalExposedDt), which no level exposes)"},
+      {{{"localInd='0' def='c'", "localInd='0' def='z'"}}, {"req algth syst data not found - KernelBuilder::buildKernel"},
+       R"(Simulator.xml, line 7: KernelAlgth id 0 reads system data "z" from Block 2 (localGlobalRequiredDt), which no level exposes)"},
+      {{{"blkId='2'", "blkId='9'"}}, {"Block not found - KernelBuilder::buildKernel - blkId = 9"},
+       "Simulator.xml, line 7: KernelAlgth id 0 names Block 9 in a localGlobal, which the Kernel does not list"},
 
       {{{"<Block id='1'/>", "<Block id='1'/><Block id='9'/>"}},
        {"Block is listed but never described - BlockBuilder::buildBlocks - blkId = 9",
-        "xmlGroups is null - BlockBuilder::buildBlocks", "Building Blocks failed - KernelBuilder::buildKernel"}},
+        "xmlGroups is null - BlockBuilder::buildBlocks", "Building Blocks failed - KernelBuilder::buildKernel"},
+       "Simulator.xml, line 6: Block id 9 is listed by the Kernel, and no Block element describes it"},
       {{{"id='13' code='9'", "id='13' code='10'"}},
        {"Block algorithm building returned NULL - BlockBuilder::buildAlgth",
-        "Block algth building failed = 2 - BlockBuilder::buildBlocks"}},
-      {{{"def='b' localInd", "def='z' localInd"}}, {"exp algth syst data not found - KernelBuilder::buildAlgth"}},
-      {{{"def='dt' localInd", "def='z' localInd"}}, {"reqNot algth syst data not found - KernelBuilder::buildAlgth"}},
+        "Block algth building failed = 2 - BlockBuilder::buildBlocks"},
+       "Simulator.xml, line 38: blkAlgth id 13 has code 10, which no block algorithm has"},
+      {{{"def='b' localInd", "def='z' localInd"}}, {"exp algth syst data not found - KernelBuilder::buildAlgth"},
+       R"(Simulator.xml, line 26: blkAlgth id 12 writes system data "z" (localGlobalExposedDt), which no level exposes)"},
+      {{{"def='dt' localInd", "def='z' localInd"}}, {"reqNot algth syst data not found - KernelBuilder::buildAlgth"},
+       R"(Simulator.xml, line 26: blkAlgth id 12 reads system data "z" (localGlobalRequiredDt), which no level exposes)"},
       {{{"def='g' localInd='0'/>", "def='g' localInd='0'/><localGlobalRequiredDt def='z' localInd='1'/>"}},
-       {"blkGrp reqDt not found - KernelBuilder::buildAlgth - GrpId = 10 - data def = z"}},
-      {{{"grpId='20'", "grpId='10'"}}, {"Group not found - BlockBuilder::buildBlocks - grpId = 10"}},
+       {"blkGrp reqDt not found - KernelBuilder::buildAlgth - GrpId = 10 - data def = z"},
+       R"(Simulator.xml, line 26: blkAlgth id 12 reads system data "z" from Group 10 (localGlobalRequiredDt), which no level exposes)"},
+      {{{"grpId='20'", "grpId='10'"}}, {"Group not found - BlockBuilder::buildBlocks - grpId = 10"},
+       "Simulator.xml, line 38: blkAlgth id 13 names Group 10 in a localGlobal, which Block 2 does not list"},
 
       {{{"<Group id='20'/>", "<Group id='20'/><Group id='30'/>"}},
        {"Group is listed but never described - GroupBuilder::buildGroupsSet - grpId = 30",
-        "Building of Groups failed - BlockBuilder::buildBlocks"}},
+        "Building of Groups failed - BlockBuilder::buildBlocks"},
+       "Simulator.xml, line 37: Group id 30 is listed, and no Group element describes it"},
       {{{"<Group id='20'/>", "<Group id='20'/><Group id='10'/>"}},
-       {"Group is listed by two Block elements - GroupBuilder::buildGroupsSet - grpId = 10"}},
+       {"Group is listed by two Block elements - GroupBuilder::buildGroupsSet - grpId = 10"},
+       "Simulator.xml, line 37: Group id 10 is listed by a second Block; a Group has one"},
       {{{"</Simulator>", "<Block id='1'><blkSystDt/><Group id='10'/></Block></Simulator>"}},
-       {"Group is listed by two Block elements - GroupBuilder::buildGroupsSet - grpId = 10"}},
-      {{{"subType='1'", "subType='0'"}}, {"gVectorField is null - GroupBuilder::buildGroupsSet"}},
+       {"Group is listed by two Block elements - GroupBuilder::buildGroupsSet - grpId = 10"},
+       "Simulator.xml, line 91: Group id 10 is listed by a second Block; a Group has one"},
+      {{{"subType='1'", "subType='0'"}}, {"gVectorField is null - GroupBuilder::buildGroupsSet"},
+       "Simulator.xml, line 52: glbSts id 0 has glbData type 2 and subType 0, which no matrix has"},
       {{{"phnId='3' vectorFieldId='0'", "phnId='4' vectorFieldId='0'"}},
-       {"Phenomenon was not found I - GroupBuilder::buildGroupsSet"}},
+       {"Phenomenon was not found I - GroupBuilder::buildGroupsSet"},
+       "Simulator.xml, line 54: phnShring of glbSts 0 names Phenomenon 4, which Group 10 does not have"},
       {{{"vectorFieldId='0'", "vectorFieldId='9'"}},
-       {"VectorField could not be found I - GroupBuilder::buildGroupsSet - vfCd = 9 - phenId = 3 - GlobalStateId = 0"}},
+       {"VectorField could not be found I - GroupBuilder::buildGroupsSet - vfCd = 9 - phenId = 3 - GlobalStateId = 0"},
+       "Simulator.xml, line 54: phnShring of glbSts 0 names vectorField 9 of Phenomenon 3, which it does not have"},
       {{{"vectorFieldId='0'", "vectorFieldId='1'"}},
-       {"VectorField is listed twice as an owner - GroupBuilder::buildGroupsSet - vfCd = 1 - phenId = 3 - GlobalStateId = 0"}},
-      {{{"coupled phnId='3'", "coupled phnId='4'"}}, {"Phenomenon was not found II - GroupBuilder::buildGroupsSet"}},
-      {{{"vectorFieldId='2'", "vectorFieldId='9'"}}, {"coupled field could not be found II - GroupBuilder::buildGroupsSet"}},
+       {"VectorField is listed twice as an owner - GroupBuilder::buildGroupsSet - vfCd = 1 - phenId = 3 - GlobalStateId = 0"},
+       "Simulator.xml, line 54: phnShring of glbSts 0 names vectorField 1 of Phenomenon 3 a second time"},
+      {{{"coupled phnId='3'", "coupled phnId='4'"}}, {"Phenomenon was not found II - GroupBuilder::buildGroupsSet"},
+       "Simulator.xml, line 55: coupled of glbSts 0 names Phenomenon 4, which Group 10 does not have"},
+      {{{"vectorFieldId='2'", "vectorFieldId='9'"}}, {"coupled field could not be found II - GroupBuilder::buildGroupsSet"},
+       "Simulator.xml, line 55: coupled of glbSts 0 names vectorField 9 of Phenomenon 3, which it does not have"},
       {{{"<grpSystDt/>", "<grpSystDt/><glbSts id='0'><glbData type='1' subType='0'/><phnShring phnId='4' vectorFieldId='0'/></glbSts>"}},
-       {"VectorField Map is null I - GroupBuilder::buildGroupsSet"}},
+       {"VectorField Map is null I - GroupBuilder::buildGroupsSet"},
+       "Simulator.xml, line 61: phnShring of glbSts 0 names vectorField 0 of Phenomenon 4, which has no vectorField"},
       {{{"<grpSystDt/>", "<grpSystDt/><glbSts id='0'><glbData type='1' subType='0'/><coupled phnId='4' vectorFieldId='0'/></glbSts>"}},
-       {"Coupled VectorField map is null II - GroupBuilder::buildGroupsSet"}},
+       {"Coupled VectorField map is null II - GroupBuilder::buildGroupsSet"},
+       "Simulator.xml, line 61: coupled of glbSts 0 names vectorField 0 of Phenomenon 4, which has no vectorField"},
       {{{"id='100' code='0'", "id='100' code='1'"}},
-       {"Unknown Phenomenon code - componentFactory::buildGphenWF - code = 1", "Building of gPhen failed - GroupBuilder::buildGroupSet"}},
+       {"Unknown Phenomenon code - componentFactory::buildGphenWF - code = 1", "Building of gPhen failed - GroupBuilder::buildGroupSet"},
+       "Simulator.xml, line 45: gPhen id 100 has code 1, which no group-level phenomenon has"},
       {{{"ready='yes'/>", "ready='yes'><wfData def='u' data='bad' flag='0'/></WeakForm>"}},
-       {"Building a WeakForm object failed - GroupBuilder::buildGPhen - wfCode = 90"}},
-      {{{"code='0' def='second'", "code='4' def='second'"}}, {"Building of Solver failed - GroupBuilder::buildGPhen"}},
+       {"Building a WeakForm object failed - GroupBuilder::buildGPhen - wfCode = 90"},
+       "Simulator.xml, line 49: WeakForm id 1 (code 90) cannot be built from its wfData"},
+      {{{"code='0' def='second'", "code='4' def='second'"}}, {"Building of Solver failed - GroupBuilder::buildGPhen"},
+       "Simulator.xml, line 47: solver id 1 has code 4, which no solver has"},
       {{{"phenId='4'", "phenId='3'"}},
-       {"Phenomenon of a GroupTask is not in its Group - GroupBuilder::buildGroupsSet - grpId = 20 - taskId = 1 - phenId = 3"}},
+       {"Phenomenon of a GroupTask is not in its Group - GroupBuilder::buildGroupsSet - grpId = 20 - taskId = 1 - phenId = 3"},
+       "Simulator.xml, line 63: grpTskDt of GroupTask 1 names Phenomenon 3, which Group 20 does not have"},
 
       {{{"<Phenomenon id='4'/>", "<Phenomenon id='4'/><Phenomenon id='9'/>"}},
        {"Phenomenon is listed but never described - PhenomenonBuilder::buildPhenSet - phenId = 9",
-        "xml exec code is null - PhenomenonBuilder::buildPhensWFs", "Building of WeakForms failed II - GroupBuilder::buildGroupSet"}},
+        "xml exec code is null - PhenomenonBuilder::buildPhensWFs", "Building of WeakForms failed II - GroupBuilder::buildGroupSet"},
+       "Simulator.xml, line 62: Phenomenon id 9 is listed, and no Phenomenon element describes it"},
       {{{"<Phenomenon id='4'/>", "<Phenomenon id='4'/><Phenomenon id='3'/>"}},
-       {"Phenomenon is listed by two Group elements - PhenomenonBuilder::buildPhenSet - phenId = 3"}},
+       {"Phenomenon is listed by two Group elements - PhenomenonBuilder::buildPhenSet - phenId = 3"},
+       "Simulator.xml, line 62: Phenomenon id 3 is listed by a second gPhen; a Phenomenon has one"},
       {{{"id='8' code='0'", "id='8' code='9'"}},
-       {"PhenParameter building failed - PhenomenonBuilder::buildPhenSet", "Building of Phenomena failed - GroupBuilder::buildGroupsSet"}},
-      {{{"<geomMesh ", "<ignored "}}, {"there is a phen mesh for no geom meshes- PhenomenonBuilder::buildPhenSet"}},
-      {{{"geomMeshId='3'", "geomMeshId='9'"}}, {"GeomMesh could not be found - PhenomenonBuilder::buildPhenSet - geomMId = 9"}},
-      {{{"<phenMesh ", "<ignored "}}, {"phen mesh map is null - PhenomenonBuilder::buildPhenSet"}},
-      {{{"<phenMeshGenerator ", "<ignored "}}, {"xml phen mesh gen map is null - PhenomenonBuilder::buildPhenSet"}},
-      {{{"id='6' code='0'", "id='6' code='2'"}}, {"building of geom mesh generator failed - PhenomenonBuilder::buildPhenSet"}},
-      {{{"id='2' code='1'", "id='2' code='2'"}}, {"building of phen mesh generator failed - PhenomenonBuilder::buildPhenSet"}},
+       {"PhenParameter building failed - PhenomenonBuilder::buildPhenSet", "Building of Phenomena failed - GroupBuilder::buildGroupsSet"},
+       "Simulator.xml, line 68: phenParam id 8 has code 9, which no parameter set of Phenomenon type 1 has"},
+      {{{"<geomMesh ", "<ignored "}}, {"there is a phen mesh for no geom meshes- PhenomenonBuilder::buildPhenSet"},
+       "Simulator.xml, line 73: phenMesh id 1 names geomMesh 3, which Phenomenon 3 does not have"},
+      {{{"geomMeshId='3'", "geomMeshId='9'"}}, {"GeomMesh could not be found - PhenomenonBuilder::buildPhenSet - geomMId = 9"},
+       "Simulator.xml, line 73: phenMesh id 1 names geomMesh 9, which Phenomenon 3 does not have"},
+      {{{"<phenMesh ", "<ignored "}}, {"phen mesh map is null - PhenomenonBuilder::buildPhenSet"},
+       "Simulator.xml, line 70: vectorField id 0 needs a phenMesh, and Phenomenon 3 has none"},
+      {{{"<phenMeshGenerator ", "<ignored "}}, {"xml phen mesh gen map is null - PhenomenonBuilder::buildPhenSet"},
+       "Simulator.xml, line 66: Phenomenon id 3 has no phenMeshGenerator"},
+      {{{"id='6' code='0'", "id='6' code='2'"}}, {"building of geom mesh generator failed - PhenomenonBuilder::buildPhenSet"},
+       "Simulator.xml, line 77: geomMeshGenerator id 6 has code 2, which no geometric mesh generator has"},
+      {{{"id='2' code='1'", "id='2' code='2'"}}, {"building of phen mesh generator failed - PhenomenonBuilder::buildPhenSet"},
+       "Simulator.xml, line 76: phenMeshGenerator id 2 has code 2, which no phenomenon mesh generator has"},
       {{{"integMethCode='0'", "integMethCode='1'"}},
-       {"building of integration method failed - PhenomenonBuilder::buildPhenSet - phenId = 3"}},
-      {{{"id='41' code='90'", "id='41' code='91'"}}, {"weak form could not be built - PhenomenonBuilder::buildPhensWFs"}},
-      {{{"good", "bad"}}, {"Building a WeakForm object failed - PhenomenonBuilder::buildPhenSet - wfCode = 90"}},
+       {"building of integration method failed - PhenomenonBuilder::buildPhenSet - phenId = 3"},
+       "Simulator.xml, line 78: integMethd of Phenomenon 3 has integMethCode 1, which no integration method has"},
+      {{{"id='41' code='90'", "id='41' code='91'"}}, {"weak form could not be built - PhenomenonBuilder::buildPhensWFs"},
+       "Simulator.xml, line 89: WeakForm id 41 has code 91, which no weak form of Phenomenon type 3 has"},
+      {{{"good", "bad"}}, {"Building a WeakForm object failed - PhenomenonBuilder::buildPhenSet - wfCode = 90"},
+       "Simulator.xml, line 80: WeakForm id 32 (code 90) cannot be built from its wfData"},
       {{{"good", "unlinkable"}},
        {"linking coupled data failed - PhenomenonBuilder::workCoupledData",
         "error asking phenBldr to link coupled data - GroupBuilder::workCoupledData",
-        "workCoupledData failed - KernelBuilder::workCoupledData", "workCoupledData failed - KernelBuilder::buildKernel"}},
+        "workCoupledData failed - KernelBuilder::workCoupledData", "workCoupledData failed - KernelBuilder::buildKernel"},
+       "Simulator.xml, line 80: WeakForm id 32 (code 90) cannot be linked to the phenomena that its wfData name"},
   };
   // clang-format on
-  for (const auto& [edits, lines] : faults) {
+  for (const auto& [edits, lines, where] : faults) {
     SCOPED_TRACE(lines.front());
     EXPECT_EQ(buildSimulator(edits), 0);
     expectLines(lines);
+    EXPECT_EQ(lastError(), where);
     expectNothingDangles();
   }
 }
@@ -291,39 +340,55 @@ TEST_F(Builders, RefuseAFaultySimulator) {
 TEST_F(Builders, RefuseAFaultySimulation) {
   // clang-format off
   const Fault faults[] = {
-      {{{"<Block id='1'>", "<Block id='9'>"}}, {"recovering simulation data failed - KernelBuilder::buildSimulationData"}},
-      {{{"nCalls", "z"}}, {"parameter simulation index not found - KernelBuilder::buildSimulationData"}},
+      {{{"<Block id='1'>", "<Block id='9'>"}}, {"recovering simulation data failed - KernelBuilder::buildSimulationData"},
+       "Simulation.xml, line 7: Block id 9 is not in Simulator.xml"},
+      {{{"nCalls", "z"}}, {"parameter simulation index not found - KernelBuilder::buildSimulationData"},
+       R"(Simulation.xml, line 6: KernelAlgth sets sysPar "z", which the KernelAlgth at Simulator.xml, line 7 does not have)"},
       {{{"par3", "z"}},
        {"parameter simulation index not found - BlockBuilder::buildSimulationData - def = z",
-        "building simulation data for blocks failed - KernelBuilder::buildSimulationData"}},
-      {{{"blkAlgth id='12'", "blkAlgth id='11'"}}, {"block parInd map is null - BlockBuilder::buildSimulationData"}},
+        "building simulation data for blocks failed - KernelBuilder::buildSimulationData"},
+       R"(Simulation.xml, line 7: blkAlgth id 12 of Block 1 sets algthPar "z", which the blkAlgth at Simulator.xml, line 26 does not have)"},
+      {{{"blkAlgth id='12'", "blkAlgth id='11'"}}, {"block parInd map is null - BlockBuilder::buildSimulationData"},
+       R"(Simulation.xml, line 7: blkAlgth id 11 of Block 1 sets algthPar "par3", which the blkAlgth at Simulator.xml, line 23 does not have)"},
       {{{"phenParam id='8'", "phenParam id='9'"}},
        {"xml phen parameter not found - PhenomenonBuilder::buildSimulationData - prId = 8",
         "phenomenon simulation building failed - GroupBuilder::buildSimulationData",
-        "group simulation building failed - BlockBuilder::buildSimulationData"}},
-      {{{"def='E'", "def='z'"}}, {"setting phen parameter values failed - PhenomenonBuilder::buildSimulationData"}},
+        "group simulation building failed - BlockBuilder::buildSimulationData"},
+       "Simulation.xml, line 11: Phenomenon id 3 has no phenParam id 8, which the phenParam at Simulator.xml, line 68 needs"},
+      {{{"def='E'", "def='z'"}}, {"setting phen parameter values failed - PhenomenonBuilder::buildSimulationData"},
+       R"(Simulation.xml, line 11: Phenomenon id 3 gives phenParam id 8 a parData "z", which the phenParam at Simulator.xml, line 68 does not have)"},
       {{{"<Phenomenon id='4'>", "<!--"}, {"</Phenomenon>\n</Simulation>", "--></Simulation>"}},
-       {"xml geom mesh gen params vector is null - PhenomenonBuilder::buildSimulationData - phenId = 4"}},
+       {"xml geom mesh gen params vector is null - PhenomenonBuilder::buildSimulationData - phenId = 4"},
+       "Simulation.xml: there is no Phenomenon id 4, and the Phenomenon at Simulator.xml, line 84 needs one"},
       {{{"<pmgData def='any'", "<ignored"}},
-       {"xml phen mesh gen params vector is null - PhenomenonBuilder::buildSimulationData - phenId = 4 - phenMeshGenId = 0"}},
-      {{{"initOrder", "z"}}, {"setting phen mesh generator parameter values failed - PhenomenonBuilder::buildSimulationData"}},
-      {{{"forParent", "bad"}}, {"setting simulation data in weak form failed - PhenomenonBuilder::buildSimulationData- xmlwfId = 32"}},
-      {{{"forElder", "bad"}}, {"setting simulation data in child weak form failed - PhenomenonBuilder::buildSimulationData"}},
+       {"xml phen mesh gen params vector is null - PhenomenonBuilder::buildSimulationData - phenId = 4 - phenMeshGenId = 0"},
+       "Simulation.xml, line 29: Phenomenon id 4 gives no pmgData in a phenMeshGenData id 0, which the phenMeshGenerator at Simulator.xml, line 86 needs"},
+      {{{"initOrder", "z"}}, {"setting phen mesh generator parameter values failed - PhenomenonBuilder::buildSimulationData"},
+       "Simulation.xml, line 16: phenMeshGenData id 2 of Phenomenon 3 does not give what a phenMeshGenerator of code 1 takes"},
+      {{{"forParent", "bad"}}, {"setting simulation data in weak form failed - PhenomenonBuilder::buildSimulationData- xmlwfId = 32"},
+       "Simulation.xml, line 20: WeakForm id 32 (code 90) cannot take its wfData"},
+      {{{"forElder", "bad"}}, {"setting simulation data in child weak form failed - PhenomenonBuilder::buildSimulationData"},
+       "Simulation.xml, line 23: WeakForm id 34 (code 90) cannot take its wfData"},
       {{{"forYounger", "unlinkable"}},
-       {"linking coupled simulation data for child weak form failed - PhenomenonBuilder::buildSimulationData"}},
+       {"linking coupled simulation data for child weak form failed - PhenomenonBuilder::buildSimulationData"},
+       "Simulation.xml, line 24: WeakForm id 33 (code 90) cannot be linked to the phenomena that its wfData name"},
   };
   // clang-format on
-  for (const auto& [edits, lines] : faults) {
+  for (const auto& [edits, lines, where] : faults) {
     SCOPED_TRACE(lines.front());
     ASSERT_EQ(buildSimulator(), 1);
     EXPECT_EQ(buildSimulation(edits), 0);
     expectLines(lines);
+    EXPECT_EQ(lastError(), where);
     expectNothingDangles();
   }
 
   ASSERT_EQ(buildSimulator({{"id='6' code='0'", "id='6' code='1'"}}), 1);
   EXPECT_EQ(buildSimulation(), 0);
   expectLines({"setting geom mesh generator parameter values failed - PhenomenonBuilder::buildSimulationData"});
+  EXPECT_EQ(lastError(),
+            "Simulation.xml, line 15: geomMeshGenData of Phenomenon 3 does not give what a "
+            "geomMeshGenerator of code 1 takes");
 }
 
 TEST_F(Builders, ARealWithoutItsExponentThrowsWithItsName) {
@@ -336,6 +401,15 @@ TEST_F(Builders, ARealWithoutItsExponentThrowsWithItsName) {
   expectNothingDangles();
   EXPECT_EQ(buildSimulation(), 0);
   expectLines({"there is no kernel algorithm yet - KernelBuilder::buildSimulationData"});
+}
+
+TEST_F(Builders, NameTheSlipOfARecordMadeInCodeWithoutAPlace) {
+  XMLGeomManager geometry;
+  XMLGeomEntity& curve = geometry.geomEntities[5];
+  std::tie(curve.structDim, curve.spaceDim, curve.typ, curve.id) = std::tuple(1, 2, 7, 5);
+  const PhenomenonRegistry registry;
+  EXPECT_EQ(GeomManager(registry).buildItself(geometry, {}), 0);
+  EXPECT_EQ(lastError(), "ge1D id 5 has typ 7, which no curve has");
 }
 
 TEST_F(Builders, ThePreProcessorBuildsTheGeometryOrSaysThatItCannot) {

@@ -14,7 +14,9 @@ bool InitForm::bindFieldAndValue(const DataTriple& triple, std::string_view expe
   const auto id = integerOf(triple[0], buildLine("Syst data is null A"));
   if (!id) return false;
   field = phen->getVectorField(*id);
-  if (!field) return fail(buildLine("VectorField is null"));
+  if (!field) {
+    return refuse(notOf("vectorField", *id, triple[0], phen->Id), buildLine("VectorField is null"));
+  }
   if (!checkRole(triple[1], "value", "expected value B")) return false;
   const auto real = realOf(triple[1], buildLine("Syst data is null B"));
   if (real) value = *real;
@@ -57,7 +59,10 @@ bool WF_PhenInitVec::fillVector(GslVector& vector) const {
 
 bool InitAllForm::bind(const DataTriple& triple) {
   printLine("sz = defs->size() = ", triple.size());
-  if (triple.size() < 2) return fail(buildLine("Data size is less than 2"));
+  if (triple.size() < 2) {
+    return refuse(concat("has ", triple.size(), " wfData, and code ", code, " takes at least 2"),
+                  buildLine("Data size is less than 2"));
+  }
   if (!bindFieldAndValue(triple, "expected")) return false;
   printLine("flg = ", triple[1].flag, "   vlue = ", value);
   return true;

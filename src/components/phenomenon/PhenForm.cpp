@@ -39,7 +39,10 @@ bool PhenForm::walkGeometry() const {
 }
 
 bool PhenForm::checkRole(const DataEntry& entry, std::string_view role, std::string_view expected) const {
-  if (entry.def != role) return fail(buildLine(concat("SystData def is different from ", expected)));
+  if (entry.def != role) {
+    return refuse(concat("gives wfData \"", entry.def, "\" where code ", code, " takes \"", role, '"'),
+                  buildLine(concat("SystData def is different from ", expected)));
+  }
   return true;
 }
 

@@ -55,8 +55,9 @@ std::size_t PositionalForm::positionCount() const {
 bool PositionalForm::bind(const DataTriple& triple) {
   printLine("sz = ", triple.size());
   if (triple.size() != positionCount()) {
-    return fail("Data size is different from ", description.odd.countInSizeLine.value_or(positionCount()), " -  ",
-                nameOr(description.odd.nameInSizeLine), "::buildWeakFormObject");
+    return refuse(concat("has ", triple.size(), " wfData, and code ", code, " takes ", positionCount()),
+                  "Data size is different from ", description.odd.countInSizeLine.value_or(positionCount()), " -  ",
+                  nameOr(description.odd.nameInSizeLine), "::buildWeakFormObject");
   }
   const Positions& own = description.own;
   return bindStage(
@@ -78,7 +79,10 @@ int PositionalForm::linkCoupledData() {
                            : integerOf(entry, buildLine(concat(coupling.unknownName, " A"), coupling.operation));
   if (!id) return 0;
   Phenomenon* coupled = lookUp(PhenomenonRegistry::getInstance().allPhens, *id);
-  if (!coupled) return fail("Building of Phenomena failed - ", className, "::", coupling.operation, " ");
+  if (!coupled) {
+    return refuse(concat("names Phenomenon ", *id, inEntry(entry), ", which does not exist"),
+                  "Building of Phenomena failed - ", className, "::", coupling.operation, " ");
+  }
 
   const Positions& theirs = coupling.positions;
   return bindStage({theirs, data, position + 1, *coupled, std::span(fields).last(theirs.fields.size()),
@@ -116,7 +120,8 @@ bool PositionalForm::bindField(const Stage& stage, std::size_t position, BoundFi
     bound.field = stage.owner.getVectorField(*id);
     if (!bound.field) {
       const char* text = stage.usesWordingA(position) ? "VectorField is null- " : "VectorField is null - ";
-      return fail(buildLine(text + bound.position->label, stage.operation));
+      return refuse(notOf("vectorField", *id, stage.triple[position], stage.owner.Id),
+                    buildLine(text + bound.position->label, stage.operation));
     }
   }
   stage.trace(position, *id);
@@ -131,9 +136,12 @@ bool PositionalForm::bindSet(const Stage& stage, BoundSet& bound) const {
     if (!id) return false;
     const PhenParameter* set = lookUp(stage.owner.paramMap, *id);
     if (!set) {
-      if (position == description.odd.positionWithOwnSetLine) return fail(buildLine(description.odd.ownSetLine));
-      return fail(buildLine("Parameter set not found", stage.operation), " - role = ", entry.def, " - parId = ", *id,
-                  " - phenId = ", stage.owner.Id);
+      std::string why = notOf("phenParam", *id, entry, stage.owner.Id);
+      if (position == description.odd.positionWithOwnSetLine) {
+        return refuse(std::move(why), buildLine(description.odd.ownSetLine));
+      }
+      return refuse(std::move(why), buildLine("Parameter set not found", stage.operation), " - role = ", entry.def,
+                    " - parId = ", *id, " - phenId = ", stage.owner.Id);
     }
     printLine(positions.idLabel, " = ", *id);
     printLine(positions.tag, " code =", set->paramCode, ",  def = ", set->name, ",  Id = ", set->id);

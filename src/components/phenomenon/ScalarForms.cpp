@@ -27,9 +27,15 @@ bool ReceivingForm::bind(const DataTriple& triple) {
   if (!coupledId) return false;
 
   Phenomenon* coupled = lookUp(PhenomenonRegistry::getInstance().allPhens, *coupledId);
-  if (!coupled) return fail("Phenomenon object not found - ", className, "::buildWeakFormObject");
+  if (!coupled) {
+    return refuse(concat("names Phenomenon ", *coupledId, inEntry(triple[1]),
+                         ", which is neither of its Group nor of one built before it"),
+                  "Phenomenon object not found - ", className, "::buildWeakFormObject");
+  }
   field = coupled->getVectorField(*fieldId);
-  if (!field) return fail(buildLine("VectorField is null"));
+  if (!field) {
+    return refuse(notOf("vectorField", *fieldId, triple[0], *coupledId), buildLine("VectorField is null"));
+  }
   return checkRole(triple[2], "systData", "expected value B") && bindNumber(triple[2]);
 }
 
