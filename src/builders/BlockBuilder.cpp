@@ -19,7 +19,9 @@ int setParameters(const XMLBlockAlgorithm& record, int blockId, blockAlgth& algo
                   "\", which the blkAlgth", at(record.origin), " does not have");
     };
     if (!algorithm.algthPars) return failAt(slip(), "block parInd map is null - BlockBuilder::buildSimulationData");
-    if (!algorithm.algthPars->overwrite(def, text)) {
+    const std::string named = concat("blkAlgth id ", record.id);
+    if (!locatingNumbers(record.simOrigin, named,
+                         [&, &def = def, &text = text] { return algorithm.algthPars->overwrite(def, text); })) {
       return failAt(slip(), "parameter simulation index not found - BlockBuilder::buildSimulationData - def = ", def);
     }
   }
@@ -84,7 +86,10 @@ std::unique_ptr<blockAlgth> BlockBuilder::buildAlgth(const XMLBlockAlgorithm& re
   }
   algorithm->Id = record.id;
   algorithm->code = record.code;
-  if (!record.algthPar.empty()) algorithm->algthPars = ParameterList(record.algthPar);
+  if (!record.algthPar.empty()) {
+    algorithm->algthPars = locatingNumbers(record.origin, concat("blkAlgth id ", record.id),
+                                           [&] { return ParameterList(record.algthPar); });
+  }
   algorithm->grpTskVec = record.localGlobalGrpTsk;
 
   const auto unbound = [&](std::string_view verb, const std::string& name, const auto&... from) {

@@ -130,7 +130,8 @@ GeomEntity* GeomManager::buildGeomEntity(const XMLGeomEntity* description) {
   }
   entity->geId = record.id;
   entity->spaceDim = record.spaceDim;
-  if (!entity->setParameters(record.geomPar.empty() ? nullptr : &record.geomPar)) {
+  const auto setParameters = [&] { return entity->setParameters(record.geomPar.empty() ? nullptr : &record.geomPar); };
+  if (!locatingNumbers(record.origin, concat(tagOf(record), " id ", record.id), setParameters)) {
     return failAt(Slip(record.origin, tagOf(record), " id ", record.id, " has geomPar that do not make ",
                        record.structDim == 0 ? "a point" : concat("an entity of typ ", record.typ)));
   }

@@ -78,7 +78,7 @@ int KernelBuilder::instantiateKernelAlgth(const XMLKernelAlgorithm& record) {
   kernel->setKrnlAlgthm(std::move(made));
   algorithm->setCode(record.code);
   algorithm->setId(record.id);
-  algorithm->setAlgthPars(ParameterList(record.sysPar));
+  algorithm->setAlgthPars(locatingNumbers(record.origin, "KernelAlgth", [&] { return ParameterList(record.sysPar); }));
   algorithm->setBlkAlgth(record.blkAlgthVec);
 
   BoundValues exposed;
@@ -116,7 +116,8 @@ int KernelBuilder::buildSimulationData(const std::string& fileName) {
   if (!algorithm) return fail("there is no kernel algorithm yet - KernelBuilder::buildSimulationData");
   const XMLKernelAlgorithm& record = *parser.kernel.krnlAlgth;
   for (const auto& [name, text] : record.simSysPar) {
-    if (!algorithm->getAlgthPars().overwrite(name, text)) {
+    if (!locatingNumbers(record.simOrigin, "KernelAlgth",
+                         [&, &name = name, &text = text] { return algorithm->getAlgthPars().overwrite(name, text); })) {
       return failAt(Slip(record.simOrigin, "KernelAlgth sets sysPar \"", name, "\", which the KernelAlgth",
                          at(record.origin), " does not have"),
                     "parameter simulation index not found - KernelBuilder::buildSimulationData");

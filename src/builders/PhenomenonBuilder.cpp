@@ -33,7 +33,8 @@ int buildParameterSets(const XMLPhenomenon& record, Phenomenon& phenomenon) {
     }
     set->id = setRecord.id;
     set->name = def;
-    set->buildPhenParam(setRecord.parData);
+    locatingNumbers(setRecord.origin, concat("phenParam id ", setRecord.id),
+                    [&, &data = setRecord.parData] { return set->buildPhenParam(data); });
     phenomenon.paramMap.emplace(setRecord.id, std::move(set));
   }
   return 1;

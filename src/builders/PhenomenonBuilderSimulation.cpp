@@ -42,7 +42,8 @@ int setParameters(const XMLPhenomenon& record, const Phenomenon& phenomenon) {
                          ", which the phenParam", at(setRecordOf(record, id).origin), " needs"),
                     "xml phen parameter not found - PhenomenonBuilder::buildSimulationData - prId = ", id);
     }
-    if (!set->setSimParamValue(*values)) {
+    const std::string named = concat("Phenomenon id ", record.id, ", phenParam id ", id);
+    if (!locatingNumbers(record.simOrigin, named, [&, &set = set] { return set->setSimParamValue(*values); })) {
       return failAt(unknownValue(record, id, *values),
                     "setting phen parameter values failed - PhenomenonBuilder::buildSimulationData");
     }

@@ -12,6 +12,7 @@
 
 #include "parallel/World.h"
 #include "support/Print.h"
+#include "support/Util.h"
 #include "xml/Origin.h"
 
 namespace trv {
@@ -32,6 +33,18 @@ template <class... Items>
   if constexpr (sizeof...(items) > 0) printLine(items...);
   if (!slip.line.empty() && worldRank() == 0) std::cerr << slip.line + '\n' << std::flush;
   return {};
+}
+
+/// Runs `read`, and has text that it finds to be no number say that it stands in the record read from `origin`,
+/// named `record`: "Simulation.xml, line 20, Phenomenon id 1: sig: found ...".
+template <class Read>
+decltype(auto) locatingNumbers(const xml::Origin& origin, std::string_view record, Read&& read) {
+  try {
+    return read();
+  } catch (Util::FormatError& error) {
+    if (origin) error.locate(concat(origin.file, ", line ", origin.line, ", ", record, ": "));
+    throw;
+  }
 }
 
 /// " at Simulator.xml, line 88", which names a record that a slip elsewhere concerns; nothing for one made in code.

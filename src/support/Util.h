@@ -19,6 +19,8 @@ class Util {
     const std::string& text() const { return offendingText; }
     /// For the user: the origin, the text found and the form expected.
     const std::string& explanation() const { return fullExplanation; }
+    /// Puts `place`, where the value stands, before the explanation.
+    void locate(std::string_view place) { fullExplanation.insert(0, place); }
 
    private:
     std::string offendingText;

@@ -391,12 +391,13 @@ TEST_F(Builders, RefuseAFaultySimulation) {
             "geomMeshGenerator of code 1 takes");
 }
 
-TEST_F(Builders, ARealWithoutItsExponentThrowsWithItsName) {
+TEST_F(Builders, ARealWithoutItsExponentThrowsWithItsNameAndPlace) {
   try {
     buildSimulator({{"3e-1", "0.3"}});
     FAIL();
   } catch (const Util::FormatError& error) {
-    EXPECT_THAT(error.explanation(), testing::StartsWith(R"(nu: found "0.3")"));
+    EXPECT_THAT(error.explanation(), testing::StartsWith("Simulator.xml, line "));
+    EXPECT_THAT(error.explanation(), testing::HasSubstr(R"(, phenParam id 8: nu: found "0.3")"));
   }
   expectNothingDangles();
   EXPECT_EQ(buildSimulation(), 0);

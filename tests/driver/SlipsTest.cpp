@@ -80,6 +80,9 @@ std::vector<Slip> slips() {
       {simulator, R"(<phnShring phnId="1" vectorFieldId="7"/>)", R"(<phnShring phnId="1" vectorFieldId="70"/>)",
        R"(<phnShring phnId="1" vectorFieldId="70"/>)",
        "phnShring of glbSts 7 names vectorField 70 of Phenomenon 1, which it does not have"},
+      {simulator, R"(<wfData def="F" data="7" flag="0"/>)", R"(<wfData def="F" data="70" flag="0"/>)",
+       R"(<WeakForm id="5" code="3")",
+       R"(WeakForm id 5 names global field 70 in wfData "F", which gPhen 100 does not have)"},
       {simulator, R"(<WeakForm id="1" code="1")", R"(<WeakForm id="1" code="99")", R"(<WeakForm id="1" code="99")",
        "WeakForm id 1 has code 99, which no group weak form has"},
       {simulator, R"(<gPhen id="300" code="0"> <Phenomenon id="3"/>)",
@@ -150,6 +153,28 @@ TEST(Slips, EachFailsTheBuildAndSaysWhatAndWhereOnce) {
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.errors, whereLine(slip, damaged));
     for (const Lines& lines : run.out) EXPECT_EQ(lines.back(), failedBuildLine(slip.file));
+  }
+}
+
+TEST(Slips, TextThatIsNoNumberSaysInWhichRecordItStands) {
+  const struct {
+    std::string file, from, to, at, record, says;
+  } cases[] = {
+      {simulator, R"(<algthPar def="tol" value="1.0e-3"/>)", R"(<algthPar def="tol" value="1.0"/>)",
+       R"(<blkAlgth id="4" code="7">)", "blkAlgth id 4", R"(tol: found "1.0")"},
+      {simulation, R"(<parData def="sig" value="3.5e2"/>)", R"(<parData def="sig" value="350.0"/>)",
+       R"(<Phenomenon id="1">)", "Phenomenon id 1, phenParam id 2", R"(sig: found "350.0")"},
+      {simulation, R"(<algthPar def="tol" value="1.0e-6"/>)", R"(<algthPar def="tol" value="1e400"/>)",
+       R"(<blkAlgth id="4">)", "blkAlgth id 4", R"(tol: found "1e400")"},
+      {geometry, R"(<geomPar def="radius" value="1.0e0"/>)", R"(<geomPar def="radius" value="1e400"/>)",
+       R"(<ge1D id="12")", "ge1D id 12", R"(radius: found "1e400")"},
+  };
+  for (const auto& [file, from, to, at, record, says] : cases) {
+    SCOPED_TRACE(says);
+    const Case damaged = Case::example().with(file, from, to);
+    const ProgramRun run = runCase(damaged);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_THAT(run.errors, testing::HasSubstr(concat(place(damaged, file, at), ", ", record, ": ", says)));
   }
 }
 

@@ -51,7 +51,9 @@ int WF_gPhenAllocGvf::listFields(std::span<const DataEntry> ids) {
     const auto id = integerOf(entry, buildLine("Syst data is null B"));
     if (!id) return 0;
     gVectorField* field = findField(*id);
-    if (!field) return fail("Vector field is null A - WF_gPhenAllocGvf::buildWeakFormObject");
+    if (!field) {
+      return refuse(noSuchField(*id, entry), "Vector field is null A - WF_gPhenAllocGvf::buildWeakFormObject");
+    }
     allocList.push_back(field);
   }
   return 1;

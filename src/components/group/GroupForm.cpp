@@ -33,6 +33,10 @@ void GroupForm::beginBuild(const DataTriple& triple) const {
 
 gVectorField* GroupForm::findField(int id) const { return gPhen ? gPhen->findField(id) : nullptr; }
 
+std::string GroupForm::noSuchField(int id, const DataEntry& entry) const {
+  return concat("names global field ", id, inEntry(entry), ", which gPhen ", gPhen ? gPhen->Id : -1, " does not have");
+}
+
 gVectorField* GroupForm::bindField(const DataEntry& entry, std::string_view label, Trace trace) const {
   const auto id = integerOf(entry, buildLine("Syst data is null"));
   if (!id) return nullptr;
@@ -42,7 +46,7 @@ gVectorField* GroupForm::bindField(const DataEntry& entry, std::string_view labe
   } else if (field || trace == Trace::always) {
     printLine(label, " = ", *id, "  -  ", entry.def);
   }
-  if (!field) return fail(buildLine("gVectorField is null"));
+  if (!field) return refuse(noSuchField(*id, entry), buildLine("gVectorField is null"));
   return field;
 }
 

@@ -26,6 +26,8 @@ class GroupForm : public FormFrame {
   void beginBuild(const DataTriple& triple) const;
   /// Null, without a line, when the group has no such field.
   gVectorField* findField(int id) const;
+  /// Why a form refuses an `entry` that names the global field `id`, which its group does not have.
+  std::string noSuchField(int id, const DataEntry& entry) const;
   /// The field that `entry` names, traced under `label`; null after a line.
   gVectorField* bindField(const DataEntry& entry, std::string_view label, Trace trace = Trace::whenFound) const;
 

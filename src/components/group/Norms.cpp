@@ -22,7 +22,7 @@ int WF_gPhenDotProd::buildWeakFormObject(const DataTriple& triple) {
     const auto id = integerOf(entry, buildLine("Syst data is null A"));
     if (!id) return 0;
     gVectorField* field = findField(*id);
-    if (!field) return fail(buildLine("gVectorField is null"));
+    if (!field) return refuse(noSuchField(*id, entry), buildLine("gVectorField is null"));
     gVectorField** bound = lookUp(roles, entry.def);
     if (!bound) return fail(buildLine("Unknown data definition"));
     *bound = field;

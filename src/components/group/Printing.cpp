@@ -12,7 +12,7 @@ int WF_gPhenPrtGlbSt::buildWeakFormObject(const DataTriple& triple) {
   const auto id = integerOf(triple[0], "Syst data is null -  WF_gPhenPtrGlbSt::buildWeakFormObject");
   if (!id) return 0;
   gs = findField(*id);
-  if (!gs) return fail("gVectorField is null -  WF_gPhenPtrGlbSt::buildWeakFormObject");
+  if (!gs) return refuse(noSuchField(*id, triple[0]), "gVectorField is null -  WF_gPhenPtrGlbSt::buildWeakFormObject");
   return keep(triple);
 }
 
