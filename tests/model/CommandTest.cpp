@@ -148,7 +148,9 @@ TEST(AnyProcesses, AFormThatFailsOnOneStopsTheListOnAllBeforeTheNextSum) {
       });
       const auto result = model.run();
       EXPECT_FALSE(summed);
-      if (result) EXPECT_EQ(*result, 0);
+      if (result) {
+        EXPECT_EQ(*result, 0);
+      }
       output.takeLines();
     }
   }
