@@ -2,6 +2,9 @@
 //
 // Positions come in one order: the form's own fields, its own parameter sets and, for a coupled form, the id of
 // the other phenomenon, that one's fields and that one's parameter sets.
+//
+// A description names the type of each record that it nests, as in `.own = Positions{...}`: GCC 12 destroys a
+// member written in bare braces a second time when a later member's initializer throws, as `bad_alloc` can.
 #pragma once
 
 #include <cstddef>

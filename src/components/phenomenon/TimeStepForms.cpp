@@ -6,9 +6,9 @@ TimeStepForm::TimeStepForm(std::string_view name, PhenKind kind, std::string_vie
                            std::string_view label, std::string_view nameInSizeLine)
     : PositionalForm({.name = name,
                       .kind = kind,
-                      .own = {.fields = {{.role = "deltat", .onlyPrinted = true}},
-                              .sets = {{"cd1", tag, heading, {{label}}}},
-                              .wording = Positions::Wording::allA},
+                      .own = Positions{.fields = {{.role = "deltat", .onlyPrinted = true}},
+                                       .sets = {{"cd1", tag, heading, {{label}}}},
+                                       .wording = Positions::Wording::allA},
                       .odd = {.nameInSizeLine = nameInSizeLine}},
                      Trace::banners) {}
 

@@ -7,6 +7,8 @@ FieldRecorder::FieldRecorder(std::string_view name, const std::string& role, Cou
     : PositionalForm(
           {.name = name,
            .kind = PhenKind::recording,
-           .coupled = Coupling{.positions = {.fields = {vfField(role)}}, .echo = echo, .unknownName = unknownName}}) {}
+           .coupled =
+               Coupling{.positions = Positions{.fields = {vfField(role)}}, .echo = echo, .unknownName = unknownName}}) {
+}
 
 }  // namespace trv

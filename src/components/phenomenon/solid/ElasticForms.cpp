@@ -32,7 +32,8 @@ void printVector(std::string_view heading, const GslVector& vector) {
 }  // namespace
 
 WF_PhenComputeK::WF_PhenComputeK()
-    : PositionalForm({.name = "WF_PhenComputeK", .kind = solid, .own = {{stiffness}}, .odd = {.countInSizeLine = 2}}) {}
+    : PositionalForm(
+          {.name = "WF_PhenComputeK", .kind = solid, .own = Positions{{stiffness}}, .odd = {.countInSizeLine = 2}}) {}
 
 WF_PhenComputeF1::WF_PhenComputeF1() : PositionalForm({"WF_PhenComputeF1", solid, {{force}}}) {}
 
@@ -40,7 +41,7 @@ WF_PhenComputeF3::WF_PhenComputeF3()
     : PositionalForm(
           {.name = "WF_PhenComputeF3",
            .kind = solid,
-           .own = {.fields = {force, {"epsilonp_K"}}, .sets = {{"cd2", "Elas --", "Elastic:", {{" pmu = "}}}}},
+           .own = Positions{.fields = {force, {"epsilonp_K"}}, .sets = {{"cd2", "Elas --", "Elastic:", {{" pmu = "}}}}},
            .odd = {.countInSizeLine = 2}}) {}
 
 WF_PhenComputeGradientU::WF_PhenComputeGradientU()
@@ -51,8 +52,8 @@ WF_PhenIBC_KF::WF_PhenIBC_KF() : PositionalForm({"WF_PhenIBC_KF", solid, {{stiff
 WF_PhenComputeSigma::WF_PhenComputeSigma()
     : PositionalForm({.name = "WF_PhenComputeSigma",
                       .kind = solid,
-                      .own = {.fields = {nodal("U_K", "Sq"), nodal("Gr", "Sigma_K"), nodal("sigma_K", "C_K")},
-                              .sets = {lameConstants("cd2", "Elas --")}},
+                      .own = Positions{.fields = {nodal("U_K", "Sq"), nodal("Gr", "Sigma_K"), nodal("sigma_K", "C_K")},
+                                       .sets = {lameConstants("cd2", "Elas --")}},
                       .odd = {.nameInMapLine = "WF_PhenComputeSq", .nameInFieldLines = "WF_PhenComputeSq"}}) {}
 
 bool WF_PhenComputeSigma::work(const Parameters& parameters) {
@@ -89,16 +90,17 @@ bool WF_PhenComputeTrace::work(const Parameters&) {
 }
 
 WF_PhenComputeSq::WF_PhenComputeSq()
-    : PositionalForm({.name = "WF_PhenComputeSq",
-                      .kind = solid,
-                      .own = {.fields = {nodal("Sq", "Sq"), nodal("sigma_K", "Sigma_K")},
-                              .sets = {lameConstants("cd1", "Par_Elas --")}},
-                      .coupled = Coupling{.positions = {.fields = {nodal("C_K", "C_K")},
-                                                        .sets = {{"cd2", "Par_Acop --", "AMechanical:", {{"pe = "}}},
-                                                                 {"cd3", "Par_Diff --", "Diffusion:", {{"pC0 = "}}}},
-                                                        .wording = Positions::Wording::allB,
-                                                        .listing = Positions::Listing::allNamesThenAllValues},
-                                          .idIsLiteral = true}}) {}
+    : PositionalForm(
+          {.name = "WF_PhenComputeSq",
+           .kind = solid,
+           .own = Positions{.fields = {nodal("Sq", "Sq"), nodal("sigma_K", "Sigma_K")},
+                            .sets = {lameConstants("cd1", "Par_Elas --")}},
+           .coupled = Coupling{.positions = Positions{.fields = {nodal("C_K", "C_K")},
+                                                      .sets = {{"cd2", "Par_Acop --", "AMechanical:", {{"pe = "}}},
+                                                               {"cd3", "Par_Diff --", "Diffusion:", {{"pC0 = "}}}},
+                                                      .wording = Positions::Wording::allB,
+                                                      .listing = Positions::Listing::allNamesThenAllValues},
+                               .idIsLiteral = true}}) {}
 
 bool WF_PhenComputeSq::work(const Parameters& parameters) {
   const auto fields = operands();
@@ -120,15 +122,16 @@ bool WF_PhenComputeSq::work(const Parameters& parameters) {
 }
 
 WF_PhenComputeF2::WF_PhenComputeF2()
-    : PositionalForm({.name = "WF_PhenComputeF2",
-                      .kind = solid,
-                      .own = {.fields = {force}, .sets = {lameConstants("cd1", "Elas --", ", plam = ")}},
-                      .coupled = Coupling{.positions = {.fields = {{.role = "C_K", .storageName = "Sigma_K"}},
-                                                        .sets = {{"cd2", "Acop --", "AMechanical", {{", pe = "}}},
-                                                                 {"cd3", "DIFF--", "Diffusion", {{",  pc0 = "}}}},
-                                                        .listing = Positions::Listing::eachOnceBound},
-                                          .idIsLiteral = true},
-                      .odd = {.testsFieldMap = false}}) {}
+    : PositionalForm(
+          {.name = "WF_PhenComputeF2",
+           .kind = solid,
+           .own = Positions{.fields = {force}, .sets = {lameConstants("cd1", "Elas --", ", plam = ")}},
+           .coupled = Coupling{.positions = Positions{.fields = {{.role = "C_K", .storageName = "Sigma_K"}},
+                                                      .sets = {{"cd2", "Acop --", "AMechanical", {{", pe = "}}},
+                                                               {"cd3", "DIFF--", "Diffusion", {{",  pc0 = "}}}},
+                                                      .listing = Positions::Listing::eachOnceBound},
+                               .idIsLiteral = true},
+           .odd = {.testsFieldMap = false}}) {}
 
 bool WF_PhenComputeF2::work(const Parameters& parameters) {
   constexpr std::size_t entries = 9;

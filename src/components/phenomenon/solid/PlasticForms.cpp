@@ -29,16 +29,16 @@ void fillFront(Values values, const TestValues& front) { std::ranges::copy(front
 }  // namespace
 
 WF_PhenPlast1::WF_PhenPlast1()
-    : PositionalForm(
-          {.name = "WF_PhenPlast1",
-           .kind = PhenKind::solid,
-           .own = {.fields = {FieldPosition{.role = "Sq", .recordsNodes = true}, vfField("delta_S"), vfField("X_K"),
-                              vfField("p_K"), vfField("X_Kp1"), vfField("epsilonp_Kp1"), vfField("epsilonp_K"),
-                              vfField("p_Kp1"), vfField("N_K"), vfField("delta_epsilon"), vfField("epsilon_K"),
-                              vfField("epsilon_n"), nodal("deltap_current"), vfField("S1_linha")},
-                   .sets = {{"cd2", "Elas --", "Elastic:", {{"pmu = "}}}, allHardening(2, 0)},
-                   .listing = Positions::Listing::allNamesThenAllValues},
-           .odd = {.nameInMapLine = "WF_PhenPlast3", .nameInFieldLines = "WF_PhenPlast2"}}) {}
+    : PositionalForm({.name = "WF_PhenPlast1",
+                      .kind = PhenKind::solid,
+                      .own = Positions{.fields = {FieldPosition{.role = "Sq", .recordsNodes = true}, vfField("delta_S"),
+                                                  vfField("X_K"), vfField("p_K"), vfField("X_Kp1"),
+                                                  vfField("epsilonp_Kp1"), vfField("epsilonp_K"), vfField("p_Kp1"),
+                                                  vfField("N_K"), vfField("delta_epsilon"), vfField("epsilon_K"),
+                                                  vfField("epsilon_n"), nodal("deltap_current"), vfField("S1_linha")},
+                                       .sets = {{"cd2", "Elas --", "Elastic:", {{"pmu = "}}}, allHardening(2, 0)},
+                                       .listing = Positions::Listing::allNamesThenAllValues},
+                      .odd = {.nameInMapLine = "WF_PhenPlast3", .nameInFieldLines = "WF_PhenPlast2"}}) {}
 
 bool WF_PhenPlast1::work(const Parameters&) {
   enum { Sq, delta_S, X_K, p_K, X_Kp1, epsp_Kp1, epsp_K, p_Kp1, N_K, delta_eps, eps_K, eps_n, deltap, S1_linha };
@@ -68,15 +68,16 @@ bool WF_PhenPlast1::work(const Parameters&) {
 }
 
 WF_PhenPlast2::WF_PhenPlast2()
-    : PositionalForm({.name = "WF_PhenPlast2",
-                      .kind = PhenKind::solid,
-                      .own = {.fields = {vfField("p_K"), nodal("deltap_current"), nodal("S1_linha"), vfField("delta_S"),
-                                         vfField("X_K"),
-                                         FieldPosition{.role = "N_K", .label = "vfepsilonp_Kp1", .recordsNodes = true}},
-                              .sets = {allHardening(0, 2)}},
-                      .odd = {.nameInMapLine = "WF_PhenPlast3",
-                              .positionWithOwnSetLine = 7,
-                              .ownSetLine = "Parameter is null - Par_KHar"}}) {}
+    : PositionalForm(
+          {.name = "WF_PhenPlast2",
+           .kind = PhenKind::solid,
+           .own = Positions{.fields = {vfField("p_K"), nodal("deltap_current"), nodal("S1_linha"), vfField("delta_S"),
+                                       vfField("X_K"),
+                                       FieldPosition{.role = "N_K", .label = "vfepsilonp_Kp1", .recordsNodes = true}},
+                            .sets = {allHardening(0, 2)}},
+           .odd = {.nameInMapLine = "WF_PhenPlast3",
+                   .positionWithOwnSetLine = 7,
+                   .ownSetLine = "Parameter is null - Par_KHar"}}) {}
 
 bool WF_PhenPlast2::work(const Parameters&) {
   enum { p_K, deltap, S1_linha, delta_S, X_K, N_K };
@@ -101,12 +102,12 @@ bool WF_PhenPlast2::work(const Parameters&) {
 }
 
 WF_PhenPlast3::WF_PhenPlast3()
-    : PositionalForm(
-          {.name = "WF_PhenPlast3",
-           .kind = PhenKind::solid,
-           .own = {.fields = {nodal("N_K"), nodal("deltap_current"), vfField("epsilonp_Kp1"), vfField("epsilonp_n"),
-                              vfField("p_Kp1"), vfField("p_n"), vfField("X_Kp1"), nodal("X_n")},
-                   .sets = {hardening({{" pvar = ", 0}, {",  pa = ", 1}})}}}) {}
+    : PositionalForm({.name = "WF_PhenPlast3",
+                      .kind = PhenKind::solid,
+                      .own = Positions{.fields = {nodal("N_K"), nodal("deltap_current"), vfField("epsilonp_Kp1"),
+                                                  vfField("epsilonp_n"), vfField("p_Kp1"), vfField("p_n"),
+                                                  vfField("X_Kp1"), nodal("X_n")},
+                                       .sets = {hardening({{" pvar = ", 0}, {",  pa = ", 1}})}}}) {}
 
 bool WF_PhenPlast3::work(const Parameters&) {
   enum { N_K, deltap, epsp_Kp1, epsp_n, p_Kp1, p_n, X_Kp1, X_n };
