@@ -59,8 +59,17 @@ class BlasOperator<GSL> {
   int vctrDotProd(const GslVector& a, const GslVector& b, double& sum) const;
   /// The sum of the processes' Euclidean norms.
   int vctr2Norm(const GslVector& v, double& sum) const;
-  /// Joins the sum for a caller that refused its operands before it came to it. Gives 0.
-  int refusedSum() const;
+  /// The step of a form that writes a sum into `*into`. `into` is null when this process refused its operands, after
+  /// the line that says why: it joins the sum all the same and gives 0. Otherwise `sum(total)` is one of the two sums
+  /// above, and its total goes into `*into`.
+  template <class Sum>
+  int sumInto(double* into, const Sum& sum) const {
+    if (!into) return refusedSum();
+    double total = 0.0;
+    if (!sum(total)) return 0;
+    *into = total;
+    return 1;
+  }
   /// The way up: world rank 0 receives the total, every other process the sum over those that it heads.
   int reduceScalar(double* value, int /*operation*/) const;
   /// The way down: every process receives the value of world rank 0.
@@ -98,6 +107,8 @@ class BlasOperator<GSL> {
  private:
   /// `local` is absent when this process's operands were refused.
   int sumOverProcesses(std::optional<double> local, double& sum) const;
+  /// Joins the sum without a value of its own. Gives 0.
+  int refusedSum() const;
 };
 
 }  // namespace trv

@@ -102,7 +102,7 @@ TEST(FourProcesses, AFormThatFailsOnSomeFailsOnAllAndTheyNameTheFirst) {
   const ProcessChain chain({1, 1, 4, 1});
   if (Model(chain, 1, [] { return worldRank() < 2; }).run()) {
     EXPECT_THAT(output.takeLines(),
-                testing::ElementsAre(testing::_, "WeakForm (code = 0) failed on the process of world rank 2",
+                testing::ElementsAre(testing::_, "WeakForm (id = 0) failed on the process of world rank 2",
                                      "Error computing WeakForm (code = 0) - Phenomenon::computeExecCode", testing::_,
                                      testing::_, testing::_, testing::_, testing::_));
   }

@@ -35,13 +35,10 @@ int WF_gPhenDotProd::buildWeakFormObject(const DataTriple& triple) {
 
 int WF_gPhenDotProd::computeWF() {
   if (!checkGroup()) return 0;
-  double* const into = checkOperands();
-  // Every process comes to the sum, whatever it found here, or the others would wait for it for ever.
-  if (!into) return gPhen->blasOp.refusedSum();
-  double product = 0.0;
-  if (!gPhen->blasOp.vctrDotProd(vectorOf(*vector1), vectorOf(*vector2), product)) return 0;
-  *into = product;
-  return 1;
+  const auto& blas = gPhen->blasOp;
+  return blas.sumInto(checkOperands(), [&](double& product) {
+    return blas.vctrDotProd(vectorOf(*vector1), vectorOf(*vector2), product);
+  });
 }
 
 double* WF_gPhenDotProd::checkOperands() const {

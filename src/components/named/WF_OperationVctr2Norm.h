@@ -11,8 +11,12 @@ class WF_OperationVctr2Norm final : public NamedDataForm {
   int computeWF() override;
 
  private:
+  /// Where the norm goes; null after the line of what is wrong. Finds `source`.
+  double* checkOperands();
+
   int vector = -1;
   int norm = -1;
+  const GslVector* source = nullptr;  ///< The vector's values, found anew each time the form computes.
 };
 
 }  // namespace trv

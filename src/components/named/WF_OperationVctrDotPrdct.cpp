@@ -13,26 +13,22 @@ WF_OperationVctrDotPrdct::WF_OperationVctrDotPrdct() : NamedDataForm("WF_Operati
 
 int WF_OperationVctrDotPrdct::computeWF() {
   if (!checkGroup()) return 0;
-  gVectorField_Scalar* target = nullptr;
-  const gVectorField_Vector* a = nullptr;
-  const gVectorField_Vector* b = nullptr;
-  const bool checked = [&]() -> bool {
-    if (!checkData()) return false;
-    if (!gPhen->gVectorFields) return fail("Attempt to use an empty storage - WF_OperationVctrDotPrdct::computeQtty");
-    a = vectorField(vector1);
-    b = a ? vectorField(vector2) : nullptr;
-    target = b ? scalarField(dotPrd) : nullptr;
-    if (!target) return false;
-    if (target->sclr().empty()) return fail("scalar is not allocated - WF_OperationVctrDotPrdct::computeQtty");
-    return true;
-  }();
-  // Every process comes to the sum, whatever it found here, or the others would wait for it for ever.
-  if (!checked) return gPhen->blasOp.refusedSum();
+  const auto& blas = gPhen->blasOp;
+  return blas.sumInto(checkOperands(), [&](double& product) { return blas.vctrDotProd(*first, *second, product); });
+}
 
-  double product = 0.0;
-  if (!gPhen->blasOp.vctrDotProd(a->vctr, b->vctr, product)) return 0;
-  target->sclr()[0] = product;
-  return 1;
+double* WF_OperationVctrDotPrdct::checkOperands() {
+  first = second = nullptr;
+  if (!checkData()) return nullptr;
+  if (!gPhen->gVectorFields) return fail("Attempt to use an empty storage - WF_OperationVctrDotPrdct::computeQtty");
+  const gVectorField_Vector* const a = vectorField(vector1);
+  const gVectorField_Vector* const b = a ? vectorField(vector2) : nullptr;
+  gVectorField_Scalar* const target = b ? scalarField(dotPrd) : nullptr;
+  if (!target) return nullptr;
+  if (target->sclr().empty()) return fail("scalar is not allocated - WF_OperationVctrDotPrdct::computeQtty");
+  first = &a->vctr;
+  second = &b->vctr;
+  return target->sclr().data();
 }
 
 }  // namespace trv

@@ -1,4 +1,6 @@
 // What the forms do to the fields.
+#include <cmath>
+
 #include "components/group/GroupForms.h"
 
 namespace trv {
@@ -70,7 +72,7 @@ TEST_F(GroupForms, AnAllocationThatFailsOnOneProcessFailsOnAll) {
   EXPECT_EQ(lines[lines.size() - 2],
             worldRank() == shortOfMemory
                 ? "Building of global state failed - WF_gPhenAllocGvf::computeWF"
-                : concat("WeakForm (code = 0) failed on the process of world rank ", shortOfMemory));
+                : concat("WeakForm (id = 0) failed on the process of world rank ", shortOfMemory));
 }
 
 TEST_F(GroupForms, Fills) {
@@ -173,6 +175,20 @@ TEST_F(GroupForms, DotProductAddsEveryProcess) {
   const double sumOfFactors = worldSize() * (worldSize() + 1) / 2.0;
   EXPECT_EQ(values(2), (Values{32 * sumOfFactors, -2}));
   EXPECT_EQ(output.take(), "");
+}
+
+TEST_F(GroupForms, DotProductRefusedOnOneProcessLeavesNoneWaiting) {
+  const bool refused = worldRank() == worldSize() - 1;
+  addVector(0, {1, 2});
+  addScalar(1, {-1});
+  declareSized<gVectorField_Scalar>(2, 1);
+  EXPECT_EQ(run(2, dotRoles(0, 0, refused ? 2 : 1)), refused ? 0 : 1);
+  EXPECT_EQ(output.takeLines(), refused ? Lines{"Target is not allocated - WF_gPhenDotProd::computeQtty"} : Lines{});
+  if (!refused) EXPECT_TRUE(std::isnan(values(1)[0])) << "the sum holds the refusal";
+
+  // The processes are still in step: 1 + 4 on each.
+  EXPECT_EQ(run(2, dotRoles(0, 0, 1)), 1);
+  EXPECT_EQ(values(1), Values{5.0 * worldSize()});
 }
 
 TEST_F(GroupForms, ARefusalSaysWhyAndChangesNothing) {

@@ -89,6 +89,31 @@ TEST_F(NamedForms, WorkAGroupFromSizesToPrinting) {
                                        "        value[1] = -2", "        value[2] = -2"}));
 }
 
+TEST_F(NamedForms, ASumRefusedOnOneProcessLeavesNoneWaiting) {
+  const bool refused = worldRank() == worldSize() - 1;
+  const int target = refused ? 3 : 2;
+  addVector(1, {3, 4});
+  declare<gVectorField_Scalar>(3, 1);
+  const struct {
+    WeakForm::Maker make;
+    DataTriple triple;
+    std::string line;
+  } cases[] = {
+      {dot, dotOf(1, 1, target), "scalar is not allocated - WF_OperationVctrDotPrdct::computeQtty"},
+      {norm, normOf(1, target), "designated scalar field has incorrect size - WF_OperationVctr2Norm::computeWF"},
+  };
+  for (const auto& [make, triple, line] : cases) {
+    addScalar(2, {-1});
+    EXPECT_EQ(run(make, triple), refused ? 0 : 1) << line;
+    EXPECT_EQ(output.takeLines(), refused ? Lines{line} : Lines{});
+    if (!refused) EXPECT_TRUE(std::isnan(values(2)[0])) << "the sum holds the refusal: " << line;
+  }
+
+  // The processes are still in step: 9 + 16 on each.
+  EXPECT_EQ(run(dot, dotOf(1, 1, 2)), 1);
+  EXPECT_EQ(values(2), Values{25.0 * worldSize()});
+}
+
 TEST_F(NamedForms, AssigningLeavesBorrowedValuesAlone) {
   addScalar(0, {0, 0});
   Values borrowed{1, 2};
