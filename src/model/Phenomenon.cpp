@@ -1,5 +1,7 @@
 #include "model/Phenomenon.h"
 
+#include <new>
+
 #include "parallel/Command.h"
 #include "parallel/World.h"
 #include "support/Lookup.h"
@@ -12,7 +14,16 @@ namespace {
 int agreedOutcome(const WeakForm& form, int result) {
   const auto failed = firstFailure(result != 0);
   if (!failed || result == 0) return result;
-  return fail("WeakForm (code = ", form.phenId, ") failed on the process of world rank ", *failed);
+  return fail("WeakForm (id = ", form.phenId, ") failed on the process of world rank ", *failed);
+}
+
+/// A form that runs out of memory fails like any other, so that the processes still agree on its outcome.
+int computeInStep(WeakForm& form) {
+  try {
+    return form.computeWF();
+  } catch (const std::bad_alloc&) {
+    return fail("out of memory - WeakForm::computeWF - wfId = ", form.phenId);
+  }
 }
 
 }  // namespace
@@ -30,7 +41,7 @@ int Phenomenon::computeExecCode(int execCode) {
 int Phenomenon::computeInOrder(std::span<WeakForm* const> forms, std::string_view lineEnd) const {
   int result = 0;
   for (WeakForm* form : forms) {
-    result = form->computeWF();
+    result = computeInStep(*form);
     if (agreesOnEachForm) result = agreedOutcome(*form, result);
     if (result == 0) return fail("Error computing WeakForm (code = ", form->phenId, lineEnd);
   }

@@ -1,6 +1,7 @@
 #include "components/algorithms/KernelAlgorithms.h"
 
 #include <string>
+#include <string_view>
 
 #include "components/algorithms/Needs.h"
 #include "model/Block.h"
@@ -54,6 +55,8 @@ int kernelAlgth_0::executeAlgth() {
 }
 
 int kernelAlgth_F1::executeAlgth() {
+  // A literal, not a string made here: the other processes would wait for one that failed to allocate it.
+  constexpr std::string_view equals = "==================================================";
   enum { initialize, computeStep, computeRate, setIterate, iterate, computeNewStep };
   enum { record };
 
@@ -67,7 +70,7 @@ int kernelAlgth_F1::executeAlgth() {
   const double& proposedStep = *physics->required[0];
   constexpr double t0 = 0.0;
 
-  printLine("\n\n", std::string(50, '='), "\n\n A L G O R I T M O em E X E C U C A O \n");
+  printLine("\n\n", equals, "\n\n A L G O R I T M O em E X E C U C A O \n");
   if (!physics->run(initialize) || !physics->run(computeStep)) return 0;
   dt = proposedStep;
   printLine("  dt = dtb0 = ", dt, " e ", proposedStep);
@@ -86,7 +89,7 @@ int kernelAlgth_F1::executeAlgth() {
   dt = proposedStep;
   printLine("  dt = ", dt);
   printLine("  t0 = ", t);
-  printLine("\n\n F I N A L\n", std::string(25, '='));
+  printLine("\n\n F I N A L\n", equals.substr(0, 25));
   return result;
 }
 

@@ -1,7 +1,9 @@
 #include "components/algorithms/TaskSequence.h"
 
 #include <algorithm>
+#include <iostream>
 #include <string>
+#include <string_view>
 
 #include "components/algorithms/Needs.h"
 #include "model/Group.h"
@@ -98,10 +100,14 @@ bool TaskSequence::printParameters(std::string_view className,
     return fail("Size of alghPars is different from ", count, " - ", className, "::executeAlgth");
   }
   std::size_t position = 0;
+  // Straight to the stream: what runs above the weak forms must not fail for want of memory on one process alone.
   for (const auto& labels : lines) {
-    std::string line;
-    for (const auto label : labels) line += concat(line.empty() ? "" : ", - ", label, " = ", (*algthPars)[position++]);
-    printLine(line);
+    std::string_view separator;
+    for (const auto label : labels) {
+      std::cout << separator << label << " = " << (*algthPars)[position++];
+      separator = ", - ";
+    }
+    printLine();
   }
   return true;
 }
