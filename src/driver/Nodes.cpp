@@ -4,11 +4,31 @@
 #include "builders/GroupBuilder.h"
 #include "builders/KernelBuilder.h"
 #include "builders/PhenomenonBuilder.h"
+#include "builders/Where.h"
 #include "parallel/World.h"
 #include "support/Lookup.h"
 #include "support/Print.h"
+#include "xml/ParserXML.h"
 
 namespace trv {
+
+namespace {
+
+/// Where the description gives the record `id` of `records`, for a slip that concerns it.
+template <class Records>
+xml::Origin originOf(const Records& records, int id) {
+  const auto* const record = lookUp(records, id);
+  return record ? record->origin : xml::Origin();
+}
+
+xml::Origin gPhenOrigin(int id) {
+  for (const auto& [groupId, group] : ParserXML::getInstance().groups) {
+    if (group->gPhen && group->gPhen->id == id) return group->gPhen->origin;
+  }
+  return {};
+}
+
+}  // namespace
 
 void LevelNode::whatAreYou() const { printLine("I am ", className, " with rank ", worldRank()); }
 
@@ -38,9 +58,11 @@ int LevelNode::executeHNode(int) {
   return 1;
 }
 
-bool LevelNode::canName(int id) const {
+bool LevelNode::canName(int id, const xml::Origin& origin) const {
   if (id >= 0 || groupSize() <= 1) return true;
-  return fail("a negative id would be taken for the stop command - ", className, "::linkSimulator - Id = ", id);
+  return failAt(
+      Slip(origin, origin.element, " id ", id, " is negative, which a command would take for the stop command"),
+      "a negative id would be taken for the stop command - ", className, "::linkSimulator - Id = ", id);
 }
 
 int KernelNode::linkSimulation(const std::string& fileName) {
@@ -64,7 +86,7 @@ void KernelNode::announceQuery() const { printLine("Veja o numero de participant
 int BlockNode::bind() {
   const Blocks& blocks = BlockBuilder::getInstance().blockMap;
   for (const auto& [id, block] : blocks) {
-    if (!canName(id)) return 0;
+    if (!canName(id, originOf(ParserXML::getInstance().blocks, id))) return 0;
     block->blkNode = this;
   }
   setBlocks(blocks);
@@ -82,7 +104,7 @@ int BlockNode::serve(Command command) {
 int GroupNode::bind() {
   const auto& groups = GroupBuilder::getInstance().allGroups;
   for (const auto& [id, group] : groups) {
-    if (!canName(id)) return 0;
+    if (!canName(id, originOf(ParserXML::getInstance().groups, id))) return 0;
     group->setGroupNode(this);
   }
   grpMap = groups;
@@ -97,16 +119,20 @@ int GroupNode::serve(Command command) {
 int PhenomenonNode::bind() {
   const PhenomenonBuilder& builder = PhenomenonBuilder::getInstance();
   std::map<int, Phenomenon*> byId;
+  const auto& records = ParserXML::getInstance().phenomena;
   for (const auto& [id, phenomenon] : builder.allPhens) {
-    if (!canName(id)) return 0;
+    if (!canName(id, originOf(records, id))) return 0;
     byId.emplace(id, phenomenon);
     phenomenon->phenNode = this;
   }
   for (const auto& [id, phenomenon] : builder.allGPhens) {
-    if (!canName(id)) return 0;
+    const xml::Origin origin = gPhenOrigin(id);
+    if (!canName(id, origin)) return 0;
     // A command carries only the id, so the members would run another object than their head.
     if (!byId.emplace(id, phenomenon).second && groupSize() > 1) {
-      return fail("a Phenomenon and a gPhen have the same id - PhenomenonNode::linkSimulator - Id = ", id);
+      return failAt(Slip(origin, "gPhen id ", id, " is also the id of the Phenomenon", at(originOf(records, id)),
+                         "; no two phenomena, group-level ones included, may share an id"),
+                    "a Phenomenon and a gPhen have the same id - PhenomenonNode::linkSimulator - Id = ", id);
     }
     phenomenon->phenNode = this;
     phenomenon->blasOp.node = this;

@@ -10,6 +10,7 @@
 #include "model/Kernel.h"
 #include "parallel/Command.h"
 #include "parallel/InspectableNode.h"
+#include "xml/Origin.h"
 
 namespace trv {
 
@@ -32,8 +33,8 @@ class LevelNode : public InspectableNode {
   virtual int serve(Command command) = 0;
 
   int dumpResult() const override { return 1; }
-  /// Whether a command can name the object `id` to the other processes of this group.
-  bool canName(int id) const;
+  /// Whether a command can name the object `id`, described at `origin`, to the other processes of this group.
+  bool canName(int id, const xml::Origin& origin) const;
 
  private:
   std::string_view className;

@@ -40,6 +40,8 @@ class Torvane : public InspectableNode, public Singleton<Torvane> {
 
   /// The number of levels of the tree that `buildHierInfra` set up.
   int levelCount() const { return allGroups.tree.levels(); }
+  /// Of the file of level sizes, on which the number of levels stands; known on world rank 0, which reads it.
+  long levelsLine() const { return allGroups.tree.levelsLine; }
   /// The world rank of the group's head; -1 in the head itself.
   int getParentRank() const { return ParentRank; }
 

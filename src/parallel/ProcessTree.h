@@ -28,12 +28,18 @@ struct ProcessTree {
   int groupHeadedBy(int level, int groupIndex, int member) const;
 
   std::vector<int> sizes;
+  long levelsLine = 0;  ///< Of the file, on which the number of levels stands; 0 for a tree that no file gave.
 };
 
 int product(std::span<const int> values);
 
 /// Reads the number of levels and their sizes. Gives nothing, after a line, unless they make a tree of
-/// exactly `processCount` processes.
+/// exactly `processCount` processes. The one process that reads the file also prints where it is at fault, as
+/// `printLevelFileSlip` does.
 std::optional<ProcessTree> readProcessTree(const std::string& fileName, int processCount);
+
+/// Prints on standard error what an author got wrong in the level file, and where: "LevelSize.dat, line 1: " and
+/// `what`; the file alone when no one word is at fault, which `line` 0 says.
+void printLevelFileSlip(const std::string& fileName, long line, const std::string& what);
 
 }  // namespace trv

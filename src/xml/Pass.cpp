@@ -6,7 +6,10 @@ namespace xml {
 
 Element Element::child(std::string_view tag) const {
   const Element found = optionalChild(tag);
-  if (*this && !found) reject(place(), ": expected a child element ", tag, " - ", pass->name);
+  if (*this && !found) {
+    rejectSlip(trv::concat("element ", node.tag(), " needs a child element ", tag), place(),
+               ": expected a child element ", tag, " - ", pass->name);
+  }
   return found;
 }
 
@@ -23,8 +26,9 @@ int Element::integer(std::string_view attribute) const {
 std::optional<int> Element::position(std::string_view attribute, int slots) const {
   const int slot = integer(attribute);
   if (slot >= 0 && slot < slots) return slot;
-  reject(place(attribute), ": found \"", text(attribute), "\", expected a position from 0 to ", slots - 1, " - ",
-         pass->name);
+  const std::string expected = trv::concat("\", expected a position from 0 to ", slots - 1);
+  rejectSlip(trv::concat("element ", node.tag(), " has ", attribute, " \"", text(attribute), expected),
+             place(attribute), ": found \"", text(attribute), expected, " - ", pass->name);
   return std::nullopt;
 }
 

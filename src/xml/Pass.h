@@ -2,8 +2,8 @@
 //
 // The first inconsistency prints its line and fails the pass. From then on the document looks empty: ranges end,
 // attributes read as 0 or as the empty text, and nothing more is printed. So a pass need not test every step.
-// Where the inconsistency is the author's slip, the pass also keeps a line that says where it stands, which the
-// builders print once for all processes.
+// Where the inconsistency is the author's slip, as a missing element or a position out of range is, the pass also
+// keeps a line that says where it stands, which the builders print once for all processes.
 #pragma once
 
 #include <iterator>

@@ -16,13 +16,15 @@ using trv::concat;
 const std::string simulator = "Simulator.xml";
 const std::string simulation = "Simulation.xml";
 const std::string geometry = "QuarterDisc.xml";
+const std::string levels = "LevelSize.dat";
 
 struct Slip {
   std::string file;  ///< That the author edits.
   std::string from;
   std::string to;
-  std::string at;    ///< The start of the element at fault in the edited file; empty when the element is missing.
-  std::string says;  ///< What the line says after the place.
+  std::string at;         ///< The start of the element or word at fault; empty when the line names the file alone.
+  std::string says;       ///< What the line says after the place.
+  std::string atIn = {};  ///< The file in which `at` stands, when the edit makes the program read another.
 };
 
 /// "Simulator.xml, line 285": where `piece` starts in a file of `input`.
@@ -35,7 +37,8 @@ std::string place(const Case& input, const std::string& file, const std::string&
 
 /// The line that the slip should bring about in `damaged`.
 std::string whereLine(const Slip& slip, const Case& damaged) {
-  return concat(slip.at.empty() ? slip.file : place(damaged, slip.file, slip.at), ": ", slip.says, '\n');
+  const std::string& file = slip.atIn.empty() ? slip.file : slip.atIn;
+  return concat(slip.at.empty() ? file : place(damaged, file, slip.at), ": ", slip.says, '\n');
 }
 
 /// The slips, in the order in which the build meets their kinds. The elements that others name are found in the
@@ -47,8 +50,27 @@ std::vector<Slip> slips() {
   const std::string& text = sound.files.at(simulation);
   const std::size_t recordingStart = text.find("<!-- The recording");
   const std::string recording = text.substr(recordingStart, text.find("</Simulation>") - recordingStart);
+  const std::string sizes = "4 1 1 2 2";
   return {
+      // The level file
+      {levels, sizes, "", "", "there is no number of levels"},
+      {levels, sizes, "\n\nfour 1 1 2 2", "four", R"(the number of levels is "four", expected an integer)"},
+      {levels, sizes, "0", "0", R"(the number of levels is "0", expected an integer of at least 1)"},
+      {levels, sizes, "1001 1", "1001", "1001 levels are more than the limit of 1000"},
+      {levels, sizes, "4 1 1 2", "", "4 levels need 4 sizes, found 3"},
+      {levels, sizes, "4 1\n1.0 2 2", "1.0", R"(the size of level 1 is "1.0", expected an integer of at least 1)"},
+      {levels, sizes, "4\n65536\n65536 1 1", "65536 1", "the product of the sizes is too large"},
+      {levels, sizes, "4 1 1 2 4", "", "the sizes call for 8 processes, but the run has 4"},
+      {levels, sizes, "2 2 2", "2 2 2",
+       "a run needs 4 levels (kernel, blocks, groups, phenomena), and this file gives 2"},
       // The reader
+      {simulation, R"(ifFile="yes")", R"(ifFile="no")", "<geometry", "element geometry needs a child element volQtty"},
+      {simulation, R"(<geomFile name="QuarterDisc.xml"/>)", R"(<geomFile name="Simulator.xml"/>)", "<Simulator>",
+       "element Simulator needs a child element volQtty", simulator},
+      {simulation, "<Kernel> <KernelAlgth/> </Kernel>", "", "<Simulation>",
+       "element Simulation needs a child element Kernel"},
+      {simulator, R"(<localGlobal localId="1" blkId="1">)", R"(<localGlobal localId="2" blkId="1">)",
+       R"(<localGlobal localId="2")", R"(element localGlobal has localId "2", expected a position from 0 to 1)"},
       {simulator, R"(<Phenomenon id="3"/> </gPhen>)", R"(<Phenomenon id="4"/> </gPhen>)",
        R"(<Phenomenon id="3" code="3")", "Phenomenon id 3 is listed by no gPhen"},
       {simulation, R"(<Phenomenon id="2">)", R"(<Phenomenon id="20">)", R"(<Phenomenon id="20">)",
@@ -114,6 +136,12 @@ std::vector<Slip> slips() {
         <wfData def="e")",
        R"(<WeakForm id="8" code="7")",
        R"(WeakForm id 8 names Phenomenon 20 in wfData "diffusion", which does not exist)"},
+      // Linking the nodes, which only a group of several processes refuses
+      {simulator, R"(<gPhen id="300")", R"(<gPhen id="-5")", R"(<gPhen id="-5")",
+       "gPhen id -5 is negative, which a command would take for the stop command"},
+      {simulator, R"(<gPhen id="300")", R"(<gPhen id="1")", R"(<gPhen id="1")",
+       "gPhen id 1 is also the id of the Phenomenon" + at(simulator, R"(<Phenomenon id="1" code="1")") +
+           "; no two phenomena, group-level ones included, may share an id"},
       // The simulation
       {simulation, R"(<algthPar def="tol")", R"(<algthPar def="toll")", R"(<blkAlgth id="4">)",
        R"(blkAlgth id 4 of Block 0 sets algthPar "toll", which the blkAlgth)" + at(simulator, R"(<blkAlgth id="4")") +
@@ -139,8 +167,9 @@ std::vector<Slip> slips() {
   };
 }
 
-/// The last line of every process after a build that failed at the simulator or at the simulation.
+/// The last line of every process after a build that failed at the level file, the simulator or the simulation.
 std::string failedBuildLine(const std::string& file) {
+  if (file == levels) return "Houve algum erro na construcao dos niveis";
   return file == simulator ? "Building of Simulator failed - main" : "building of simulation failed - Main";
 }
 

@@ -21,40 +21,68 @@ TEST(LevelFile, IgnoresLayoutAndWhatFollowsTheSizes) {
   const ScratchDirectory directory;
   directory.write("levels", "3\r\n\t+2\n 1 3 and a remark 9");
   EXPECT_THAT(readProcessTree("levels", 6).value().sizes, testing::ElementsAre(2, 1, 3));
+  directory.write("levels", "\n\r\n  4 1 1 1 1");
+  EXPECT_EQ(readProcessTree("levels", 1).value().levelsLine, 3);
 }
 
+// The system's line on standard output, and the author's, which says where, on standard error.
 TEST(LevelFile, IsRefusedWithOneLine) {
   const std::string noLevels = "InitializerRoot->GetNumberOfLevels(): Number of levels is less than or equal to zero";
-  const std::pair<std::string, std::string> cases[] = {
-      {"", noLevels},
-      {"-1 4", noLevels},
-      {"two 2 2", "levels: the number of levels is \"two\", expected an integer"},
-      {"2147483647 4", "levels: 2147483647 levels are more than the limit of 1000"},
-      {"3 2 2", "levels: 3 levels need 3 sizes, found 2"},
-      {"2 4 0", "levels: the size of level 1 is \"0\", expected an integer of at least 1"},
-      {"2 -2 -2", "levels: the size of level 0 is \"-2\", expected an integer of at least 1"},
-      {"2 2 2.5", "levels: the size of level 1 is \"2.5\", expected an integer of at least 1"},
-      {"1 4294967300", "levels: the size of level 0 is \"4294967300\", expected an integer of at least 1"},
-      {"2 1073741825 4", "levels: the product of the sizes is too large"},  // 4, in 32 bits
-      {"2 2 3", "levels: the sizes call for 6 processes, but the run has 4"},
+  const struct {
+    std::string content, line, where;
+  } cases[] = {
+      {"", noLevels, "levels: there is no number of levels"},
+      {"-1 4", noLevels, "levels, line 1: the number of levels is \"-1\", expected an integer of at least 1"},
+      {"two 2 2", "levels: the number of levels is \"two\", expected an integer",
+       "levels, line 1: the number of levels is \"two\", expected an integer"},
+      {"2147483647 4", "levels: 2147483647 levels are more than the limit of 1000",
+       "levels, line 1: 2147483647 levels are more than the limit of 1000"},
+      {"3 2 2", "levels: 3 levels need 3 sizes, found 2", "levels: 3 levels need 3 sizes, found 2"},
+      {"2 4 0", "levels: the size of level 1 is \"0\", expected an integer of at least 1",
+       "levels, line 1: the size of level 1 is \"0\", expected an integer of at least 1"},
+      {"2 -2 -2", "levels: the size of level 0 is \"-2\", expected an integer of at least 1",
+       "levels, line 1: the size of level 0 is \"-2\", expected an integer of at least 1"},
+      {"2 2 2.5", "levels: the size of level 1 is \"2.5\", expected an integer of at least 1",
+       "levels, line 1: the size of level 1 is \"2.5\", expected an integer of at least 1"},
+      {"1 4294967300", "levels: the size of level 0 is \"4294967300\", expected an integer of at least 1",
+       "levels, line 1: the size of level 0 is \"4294967300\", expected an integer of at least 1"},
+      {"2 1073741825 4", "levels: the product of the sizes is too large",  // 4, in 32 bits
+       "levels, line 1: the product of the sizes is too large"},
+      {"2 2 3", "levels: the sizes call for 6 processes, but the run has 4",
+       "levels: the sizes call for 6 processes, but the run has 4"},
+      // Lines end at LF, and the word at fault stands on the last line read.
+      {" \n\t\n x 1", "levels: the number of levels is \"x\", expected an integer",
+       "levels, line 3: the number of levels is \"x\", expected an integer"},
+      {"\r\n0", noLevels, "levels, line 2: the number of levels is \"0\", expected an integer of at least 1"},
+      {"2\r\n4\r\n\n0\n", "levels: the size of level 1 is \"0\", expected an integer of at least 1",
+       "levels, line 4: the size of level 1 is \"0\", expected an integer of at least 1"},
+      {"2\n1073741825\n\t4", "levels: the product of the sizes is too large",
+       "levels, line 3: the product of the sizes is too large"},
+      {"\n3\n2\n\n", "levels: 3 levels need 3 sizes, found 1", "levels: 3 levels need 3 sizes, found 1"},
   };
   const ScratchDirectory directory;
   CapturedOutput output;
-  for (const auto& [content, line] : cases) {
+  CapturedOutput errors(std::cerr);
+  for (const auto& [content, line, where] : cases) {
     directory.write("levels", content);
     EXPECT_FALSE(readProcessTree("levels", 4)) << content;
     EXPECT_EQ(output.takeLines(), Lines{line});
+    EXPECT_EQ(errors.takeLines(), Lines{where});
   }
   for (const char* name : {"absent", "."}) {
     EXPECT_FALSE(readProcessTree(name, 4));
     EXPECT_EQ(output.take(), "InitializerRoot->GetNumberOfLevels(): Input file is NULL\n");
   }
+  EXPECT_THAT(errors.takeLines(), testing::ElementsAre("absent: cannot be opened (No such file or directory)",
+                                                       ".: cannot be opened (Is a directory)"));
   // Opening a pipe would wait for a writer for ever.
   ASSERT_EQ(mkfifo("pipe", 0600), 0);
   EXPECT_FALSE(readProcessTree("pipe", 4));
   EXPECT_EQ(output.takeLines(), Lines{"pipe: not a regular file"});
   EXPECT_FALSE(readProcessTree("/dev/zero", 4));
   EXPECT_EQ(output.takeLines(), Lines{"/dev/zero: not a regular file"});
+  EXPECT_THAT(errors.takeLines(), testing::ElementsAre("pipe: is a pipe, not a regular file",
+                                                       "/dev/zero: is a character device, not a regular file"));
 }
 
 TEST(SetupMessages, FollowTheTagTable) {
