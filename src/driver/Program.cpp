@@ -3,16 +3,22 @@
 #include <mpi.h>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <iostream>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 #include "driver/Simulator.h"
 #include "driver/Torvane.h"
 #include "parallel/Command.h"
+#include "parallel/ProcessTree.h"
 #include "parallel/World.h"
+#include "support/Output.h"
 #include "support/Print.h"
 #include "support/Util.h"
 #include "xml/FilesRead.h"
@@ -22,28 +28,41 @@ namespace trv {
 namespace {
 
 void report(const std::exception& error) {
-  const auto* badNumber = dynamic_cast<const Util::FormatError*>(&error);
-  std::cerr << concat(error.what(), '\n', badNumber ? badNumber->explanation() + '\n' : "");
+  if (const auto* badNumber = dynamic_cast<const Util::FormatError*>(&error)) {
+    std::cerr << concat(error.what(), '\n', badNumber->explanation(), '\n');
+  } else {
+    writeErrorLine({dynamic_cast<const std::bad_alloc*>(&error) ? "out of memory: " : "", error.what()});
+  }
 }
 
-/// Whether this process read the same bytes as world rank 0 in each description file from the `first` on. A
-/// process that read fewer has failed to read one, and said so. All processes must ask.
+/// Whether this process read the same bytes as world rank 0 in each description file from the `first` on. Where a
+/// process asked for fewer files, it failed to read one and said why; where world rank 0 could not read one, it
+/// said so. All processes must ask. It allocates nothing: this process may have failed for want of memory.
 bool readWhatWorldRank0Read(std::size_t first) {
   const auto& files = xml::filesRead();
-  std::vector<std::uint64_t> digests;
-  for (std::size_t i = first; i < files.size(); ++i) digests.push_back(files[i].digest);
-  int count = static_cast<int>(digests.size());
+  int count = static_cast<int>(files.size() - first);
   MPI::COMM_WORLD.Bcast(&count, 1, MPI::INT, 0);
-  std::vector<std::uint64_t> theirs = digests;
-  theirs.resize(count);
-  MPI::COMM_WORLD.Bcast(theirs.data(), count, MPI::UNSIGNED_LONG_LONG, 0);
-  for (std::size_t i = 0; i < std::min(digests.size(), theirs.size()); ++i) {
-    if (digests[i] == theirs[i]) continue;
-    std::cerr << concat(files[first + i].path, ": the copy that world rank ", worldRank(),
-                        " read differs from that of world rank 0; every process must read the same files\n");
-    return false;
+  bool same = true;
+  for (std::size_t i = first; i < first + count; ++i) {
+    // A digest, and whether there is one.
+    std::array<std::uint64_t, 2> ours{};
+    if (i < files.size() && files[i].digest) ours = {*files[i].digest, 1};
+    std::array<std::uint64_t, 2> theirs = ours;
+    MPI::COMM_WORLD.Bcast(theirs.data(), 2, MPI::UNSIGNED_LONG_LONG, 0);
+    if (!same || i >= files.size() || ours == theirs) continue;
+    same = false;
+    if (theirs[1] == 0) continue;  // world rank 0 has said why
+    std::array<char, 16> rank{};
+    const std::string_view rankText(rank.data(), std::to_chars(rank.begin(), rank.end(), worldRank()).ptr);
+    const std::string_view ending = "; every process must read the same files";
+    if (ours[1]) {
+      writeErrorLine(
+          {files[i].path, ": the copy that world rank ", rankText, " read differs from that of world rank 0", ending});
+    } else {
+      writeErrorLine({files[i].path, ": world rank ", rankText, " could not read it", ending});
+    }
   }
-  return true;
+  return same;
 }
 
 /// Runs a build step, and gives whether it succeeded on every process, each having read the same files.
@@ -70,8 +89,11 @@ bool hasTheLevelsOfTheModel(const Torvane& top, const std::string& fileName) {
   constexpr int modelLevels = phenomenonLevel + 1;
   if (top.levelCount() == modelLevels) return true;
   if (worldRank() == 0) {
-    printLine(fileName, ": a run needs ", modelLevels,
-              " levels (kernel, blocks, groups, phenomena), and this file gives ", top.levelCount());
+    const std::string what =
+        concat("a run needs ", modelLevels, " levels (kernel, blocks, groups, phenomena), and this file gives ",
+               top.levelCount());
+    printLine(fileName, ": ", what);
+    printLevelFileSlip(fileName, top.levelsLine(), what);
   }
   return false;
 }
@@ -94,17 +116,18 @@ bool build() {
   return true;
 }
 
+/// Whether the simulation and the shutdown succeeded here; world rank 0 runs the simulation.
 bool run(int timedRuns) {
+  Simulator& simulator = Simulator::getInstance();
   bool allRan = true;
   double seconds = 0.0;
   for (int i = 0; i < timedRuns; ++i) {
     MPI::COMM_WORLD.Barrier();
     const double start = MPI::Wtime();
-    if (!Simulator::getInstance().Execute(0)) allRan = fail("simulation failed - main() ");
+    if (!simulator.Execute(0)) allRan = fail("simulation failed - main() ");
+    if (!simulator.simulationSucceeded()) allRan = false;
     seconds += MPI::Wtime() - start;
   }
-  // The outcome is known on world rank 0; every process exits with it.
-  allRan = allSucceeded(allRan);
   if (worldRank() == 0) {
     printLine("=======================");
     printLine("==== Time = ", seconds / timedRuns);
@@ -121,10 +144,25 @@ void abortAll(ExitStatus status) {
   MPI::COMM_WORLD.Abort(status);
 }
 
+/// Whether what this process printed reached its standard output; says why not on standard error.
+bool outputReachedItsReader() {
+  const int error = standardOutputError();
+  if (error != 0) writeErrorLine({"standard output could not be written: ", std::strerror(error)});
+  return error == 0;
+}
+
+/// The worst of all processes' statuses. All must ask.
+ExitStatus runStatus(ExitStatus status) {
+  int worst = status;
+  MPI::COMM_WORLD.Allreduce(MPI::IN_PLACE, &worst, 1, MPI::INT, MPI::MAX);
+  return static_cast<ExitStatus>(worst);
+}
+
 }  // namespace
 
 ExitStatus runProgram(void (*setKernelFlag)(Simulator&), int timedRuns) {
   std::ios::sync_with_stdio(false);  // a line is then one write, and the processes' lines do not cut into each other
+  checkStandardOutput();
   MPI::Init();
   MPI::COMM_WORLD.Set_errhandler(MPI::ERRORS_THROW_EXCEPTIONS);
   xml::showWarnings(worldRank() == 0);  // every process reads the same files
@@ -137,6 +175,10 @@ ExitStatus runProgram(void (*setKernelFlag)(Simulator&), int timedRuns) {
       if (run(timedRuns)) status = succeeded;
     }
     Torvane::getInstance().releaseHierInfra();
+    // Nothing of the toolkit may be left to run once MPI has ended, when a failure could no longer be agreed on.
+    const bool closed = ParserXML::getInstance().closeFiles() != 0;
+    if (!outputReachedItsReader() || !closed) status = std::max(status, runFailed);
+    status = runStatus(status);
     MPI::Finalize();
     return status;
   } catch (MPI::Exception& error) {

@@ -13,8 +13,10 @@ class Simulator : public Singleton<Simulator> {
   virtual ~Simulator() = default;
 
   /// World rank 0 runs the simulation and then stops the others, which serve commands until then. Gives 0
-  /// there when the simulation or the shutdown failed.
+  /// there when the shutdown failed; `simulationSucceeded` tells how the simulation went.
   virtual int Execute(int code);
+  /// Whether the last `Execute` ran its top node to the end without a failure.
+  bool simulationSucceeded() const { return simulated; }
 
   /// Sets the kernel's simulation-data flag. A process that enters the tree below the kernel has none to set.
   void setFlag(int value);
@@ -24,6 +26,7 @@ class Simulator : public Singleton<Simulator> {
 
  private:
   std::unique_ptr<H_Node> hNode;
+  bool simulated = false;
 };
 
 }  // namespace trv

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
+#include <cstddef>
 #include <iostream>
+#include <new>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 
@@ -12,10 +16,12 @@
 #include <xercesc/parsers/XercesDOMParser.hpp>
 #include <xercesc/sax/HandlerBase.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
+#include <xercesc/util/PanicHandler.hpp>
 #include <xercesc/util/SecurityManager.hpp>
 
 #include "support/Print.h"
 #include "xml/ElementTree.h"
+#include "xml/Encoding.h"
 #include "xml/FilesRead.h"
 
 namespace xml {
@@ -54,61 +60,106 @@ bool isNamed(const XMLCh* nodeName, std::string_view name) {
   return i == name.size();
 }
 
-/// Where the first NUL character of `bytes` stands, if there is one. The units are those in which the toolkit
-/// will read the bytes, as their start tells: a byte-order mark, or the zero bytes around the first "<" of a wider
-/// unit. A mark is no character.
-std::optional<std::pair<long, long>> placeOfNul(std::string_view bytes) {
-  using namespace std::literals;
-  struct Encoding {
-    std::string_view start;
-    int width;
-    bool bigEndian;
-    bool marked;
-  };
-  static constexpr std::array<Encoding, 9> encodings{{{"\0\0\xFE\xFF"sv, 4, true, true},
-                                                      {"\xFF\xFE\0\0"sv, 4, false, true},
-                                                      {"\0\0\0<"sv, 4, true, false},
-                                                      {"<\0\0\0"sv, 4, false, false},
-                                                      {"\xFE\xFF"sv, 2, true, true},
-                                                      {"\xFF\xFE"sv, 2, false, true},
-                                                      {"\0<\0?"sv, 2, true, false},
-                                                      {"<\0?\0"sv, 2, false, false},
-                                                      {"\xEF\xBB\xBF"sv, 1, true, true}}};
-  const auto* const found =
-      std::ranges::find_if(encodings, [&](const Encoding& e) { return bytes.starts_with(e.start); });
-  const Encoding encoding = found == encodings.end() ? Encoding{"", 1, true, false} : *found;
-  const auto width = static_cast<std::size_t>(encoding.width);
-  if (width == 1 && bytes.find('\0') == bytes.npos) return std::nullopt;
-  const auto unitAt = [&](std::size_t start) {
-    char32_t unit = 0;
-    for (std::size_t i = 0; i < width; ++i) {
-      unit |= char32_t{static_cast<unsigned char>(bytes[start + i])} << 8 * (encoding.bigEndian ? width - 1 - i : i);
+/// The toolkit's panic, which would otherwise end the process.
+struct ToolkitPanic {
+  PanicHandler::PanicReasons reason;
+};
+
+struct ThrowingPanicHandler final : PanicHandler {
+  void panic(const PanicReasons reason) override { throw ToolkitPanic{reason}; }
+};
+
+/// Runs `work`, which uses the toolkit, and gives why it failed; empty when it did not. What the toolkit throws
+/// derives from no standard exception.
+template <class Work>
+std::string toolkitFailure(Work&& work) {
+  constexpr std::string_view outOfMemory = "out of memory";  // short enough to need no allocation
+  const auto message = [&](const auto& text) {
+    try {
+      if constexpr (std::is_same_v<std::decay_t<decltype(text)>, const XMLCh*>)
+        return toUtf8(text);
+      else
+        return std::string(text);
+    } catch (const std::bad_alloc&) {
+      return std::string(outOfMemory);
     }
-    return unit;
   };
-  long line = 1;
-  long column = 1;
-  for (std::size_t start = encoding.marked ? encoding.start.size() : 0; start + width <= bytes.size(); start += width) {
-    const char32_t unit = unitAt(start);
-    if (unit == 0) return std::pair(line, column);
-    if (unit == '\n' || (unit == '\r' && (start + 2 * width > bytes.size() || unitAt(start + width) != '\n'))) {
-      ++line;
-      column = 1;
-    } else if (unit != '\r') {
-      // A character of several units counts at its first.
-      column += width == 1 ? (unit & 0xC0) != 0x80 : width == 4 || unit < 0xDC00 || unit >= 0xE000;
-    }
+  try {
+    work();
+    return "";
+  } catch (const XMLException& error) {
+    return message(error.getMessage());
+  } catch (const DOMException& error) {
+    return message(error.getMessage());
+  } catch (const OutOfMemoryException&) {
+    return std::string(outOfMemory);
+  } catch (const std::bad_alloc&) {
+    return std::string(outOfMemory);
+  } catch (const ToolkitPanic& panic) {
+    return message(PanicHandler::getPanicReasonString(panic.reason));
   }
-  return std::nullopt;
 }
 
-/// One use of the toolkit, which counts them.
-struct Toolkit {
-  Toolkit() { XMLPlatformUtils::Initialize(); }
-  Toolkit(const Toolkit&) = delete;
-  Toolkit& operator=(const Toolkit&) = delete;
-  ~Toolkit() { XMLPlatformUtils::Terminate(); }
+/// The toolkit's memory. Some of its destructors allocate, and a throw from one of them would end the process; while
+/// a parser is destroyed or the toolkit stops, a reserve stands in for a heap that has run out.
+class ToolkitMemory final : public MemoryManager {
+ public:
+  MemoryManager* getExceptionMemoryManager() override { return this; }
+
+  void* allocate(XMLSize_t size) override {
+    if (void* const block = ::operator new(size, std::nothrow)) return block;
+    if (void* const block = releasing ? fromReserve(size) : nullptr) return block;
+    throw OutOfMemoryException();
+  }
+
+  void deallocate(void* block) override {
+    const auto* const byte = static_cast<const std::byte*>(block);
+    if (byte < reserve.data() || byte >= reserve.data() + reserve.size()) return ::operator delete(block);
+    if (--blocksReserved == 0) reserveUsed = 0;
+  }
+
+  bool releasing = false;
+
+ private:
+  void* fromReserve(std::size_t size) {
+    constexpr std::size_t alignment = alignof(std::max_align_t);
+    const std::size_t rounded = (size + alignment - 1) / alignment * alignment;
+    if (rounded > reserve.size() - reserveUsed) return nullptr;
+    void* const block = reserve.data() + reserveUsed;
+    reserveUsed += rounded;
+    ++blocksReserved;
+    return block;
+  }
+
+  alignas(std::max_align_t) std::array<std::byte, std::size_t{1} << 18> reserve{};
+  std::size_t reserveUsed = 0;
+  std::size_t blocksReserved = 0;
 };
+
+ToolkitMemory toolkitMemory;
+
+/// The toolkit starts with the first document and stops at `stopToolkit`. One that failed to start or to stop is in
+/// an unknown state, and is not used again.
+struct Toolkit {
+  enum class State { stopped, running, broken };
+
+  /// Why the toolkit cannot be used; empty when it runs.
+  std::string start() {
+    if (state == State::stopped) {
+      problem = toolkitFailure(
+          [this] { XMLPlatformUtils::Initialize(XMLUni::fgXercescDefaultLocale, nullptr, &panics, &toolkitMemory); });
+      state = problem.empty() ? State::running : State::broken;
+    }
+    return state == State::running ? "" : "the XML toolkit could not start, " + problem;
+  }
+
+  State state = State::stopped;
+  std::string problem;
+  int documents = 0;  ///< That hold a parser.
+  ThrowingPanicHandler panics;
+};
+
+Toolkit toolkit;
 
 const DOMElement* dom(const void* element) { return static_cast<const DOMElement*>(element); }
 
@@ -127,7 +178,7 @@ class GuardedParser final : public XercesDOMParser {
     setErrorHandler(&throwOnFatalError);  // or the half of a file that was read would pass for the document
   }
 
-  /// What went wrong; empty when the bytes of the file were parsed.
+  /// What is wrong with the file; empty when its bytes were parsed. The toolkit's own failures are thrown.
   std::string read(const std::string& path, std::string_view bytes) {
     const auto problem = [&](const auto& message, const auto&... place) {
       return trv::concat("Error parsing file: ", message, " (", path, place..., ")");
@@ -135,20 +186,12 @@ class GuardedParser final : public XercesDOMParser {
     const auto where = [](const auto& line, const auto& column) {
       return trv::concat(", line ", line, ", column ", column);
     };
-    if (const auto nul = placeOfNul(bytes)) {
-      return problem("a NUL character is not allowed", where(nul->first, nul->second));
-    }
+    if (const auto fault = encodingFault(bytes)) return problem(fault->what, where(fault->line, fault->column));
     try {
       parse(MemBufInputSource(reinterpret_cast<const XMLByte*>(bytes.data()), bytes.size(), u"file"));
       return "";
     } catch (const SAXParseException& error) {
       return problem(toUtf8(error.getMessage()), where(error.getLineNumber(), error.getColumnNumber()));
-    } catch (const XMLException& error) {
-      return problem(toUtf8(error.getMessage()));
-    } catch (const DOMException& error) {
-      return problem(toUtf8(error.getMessage()));
-    } catch (const OutOfMemoryException& error) {
-      return problem(toUtf8(error.getMessage()));
     }
   }
 
@@ -216,27 +259,52 @@ std::string_view articleFor(std::string_view name) {
 }  // namespace
 
 struct Document::Content {
-  Toolkit toolkit;  // first, so that it outlives the parser
+  Content() { ++toolkit.documents; }
+  Content(const Content&) = delete;
+  Content& operator=(const Content&) = delete;
+  ~Content() {
+    toolkitMemory.releasing = true;
+    --toolkit.documents;
+  }
+
+  /// Destroyed last, once the parser has released its documents.
+  struct EndOfRelease {
+    EndOfRelease() = default;
+    EndOfRelease(const EndOfRelease&) = delete;
+    EndOfRelease& operator=(const EndOfRelease&) = delete;
+    ~EndOfRelease() { toolkitMemory.releasing = false; }
+  } endOfRelease;
   ElementTree tree;
   GuardedParser parser{tree};
 };
 
 Document::Document(std::string path) : filePath(std::move(path)) {
-  std::string problem;
-  try {
-    content = std::make_unique<Content>();
-    const FileBytes file = readListedFile(filePath);
-    problem = file.problem;
-    if (problem.empty()) {
-      fileDigest = file.digest;
-      problem = content->parser.read(filePath, file.bytes);
+  const FileBytes file = readListedFile(filePath);
+  std::string problem = file.problem;
+  if (problem.empty()) {
+    fileDigest = file.digest;
+    std::string failure = toolkit.start();
+    if (failure.empty()) {
+      failure = toolkitFailure([&] {
+        content = std::make_unique<Content>();
+        problem = content->parser.read(filePath, file.bytes);
+      });
     }
-  } catch (const XMLException& error) {
-    problem = "XML toolkit initialization error: " + toUtf8(error.getMessage());
+    if (!failure.empty()) problem = trv::concat("Error parsing file: ", failure, " (", filePath, ")");
   }
   if (problem.empty()) return;
-  std::cerr << problem + '\n';
   content.reset();
+  std::cerr << problem + '\n';
+}
+
+std::string stopToolkit() {
+  assert(toolkit.documents == 0);  // a parser left would outlive the toolkit
+  if (toolkit.state != Toolkit::State::running) return "";
+  toolkitMemory.releasing = true;
+  toolkit.problem = toolkitFailure([] { XMLPlatformUtils::Terminate(); });
+  toolkitMemory.releasing = false;
+  toolkit.state = toolkit.problem.empty() ? Toolkit::State::stopped : Toolkit::State::broken;
+  return toolkit.problem;
 }
 
 Document::Document(Document&&) noexcept = default;

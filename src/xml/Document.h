@@ -42,7 +42,8 @@ class Node {
 
 class Document {
  public:
-  /// A file that cannot be read, or is not well-formed, is reported on standard error and gives no root.
+  /// A file that cannot be read, or is not well-formed, is reported on standard error and gives no root; so is a
+  /// failure of the toolkit, such as running out of memory in it.
   /// No other file is ever opened, whatever this one names. A NUL character is refused, since the toolkit would
   /// take it for the end of the file.
   explicit Document(std::string path);
@@ -69,5 +70,11 @@ class Document {
   std::optional<std::uint64_t> fileDigest;
   std::unique_ptr<Content> content;  ///< Null after a failure.
 };
+
+/// Ends this process's use of the XML toolkit, which starts with the first document; call it once no document is
+/// left, and before the process ends its use of MPI, so that a failure can still be reported. Gives the line that
+/// says why the toolkit could not stop, or nothing; it allocates nothing more when memory has run out. A document
+/// made afterwards starts it again.
+std::string stopToolkit();
 
 }  // namespace xml

@@ -64,7 +64,9 @@ bool readAll(int file, std::size_t sizeHint, std::string& bytes) {
   }
 }
 
-FileBytes unread(std::string problem) {
+/// Lists the file that could not be read.
+FileBytes unread(const std::string& path, std::string problem) {
+  files.push_back({path, std::nullopt});
   FileBytes file;
   file.problem = std::move(problem);
   return file;
@@ -87,19 +89,19 @@ void forgetFilesRead() { files.clear(); }
 FileBytes readListedFile(const std::string& path) {
   const std::string notRegular = "Error parsing file: not a regular file (" + path + ")";
   struct stat status {};
-  if (stat(path.c_str(), &status) != 0) return unread(notRead(path, errno, "the file could not be examined"));
-  if (!S_ISREG(status.st_mode)) return unread(notRegular);  // reading a pipe or a device might never end
+  if (stat(path.c_str(), &status) != 0) return unread(path, notRead(path, errno, "the file could not be examined"));
+  if (!S_ISREG(status.st_mode)) return unread(path, notRegular);  // reading a pipe or a device might never end
   // Without delay, in case a pipe has taken the place of the file meanwhile.
   const Descriptor descriptor(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (descriptor.number < 0) return unread(notRead(path, errno, "the file could not be opened"));
-  if (fstat(descriptor.number, &status) != 0 || !S_ISREG(status.st_mode)) return unread(notRegular);
+  if (descriptor.number < 0) return unread(path, notRead(path, errno, "the file could not be opened"));
+  if (fstat(descriptor.number, &status) != 0 || !S_ISREG(status.st_mode)) return unread(path, notRegular);
   FileBytes file;
   try {
     if (!readAll(descriptor.number, static_cast<std::size_t>(status.st_size), file.bytes)) {
-      return unread(notRead(path, errno, "the file could not be read"));
+      return unread(path, notRead(path, errno, "the file could not be read"));
     }
   } catch (const std::exception&) {  // no room for it
-    return unread("Error parsing file: the file does not fit in memory (" + path + ")");
+    return unread(path, "Error parsing file: the file does not fit in memory (" + path + ")");
   }
   file.digest = digestOf(file.bytes);
   files.push_back({path, file.digest});

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,13 +14,13 @@ namespace xml {
 std::uint64_t digestOf(std::string_view bytes);
 
 struct FileRead {
-  std::string path;      ///< As the `xml::Document` was given it.
-  std::uint64_t digest;  ///< `digestOf` the bytes that were parsed, well-formed or not.
+  std::string path;                     ///< As the `xml::Document` was given it.
+  std::optional<std::uint64_t> digest;  ///< `digestOf` the bytes that were parsed, well-formed or not.
 };
 
-/// Every file whose bytes an `xml::Document` read, in the order in which they were read; a file read twice is listed
-/// twice. A file that could not be opened or read is not listed: its document has said why on standard error, and
-/// has no root.
+/// Every file that an `xml::Document` was to read, in the order in which they were asked for; a file read twice is
+/// listed twice. A file that could not be examined, opened or read has no digest: its document has said why on
+/// standard error, and has no root.
 const std::vector<FileRead>& filesRead();
 /// Empties the list, for instance before a new build.
 void forgetFilesRead();
@@ -30,7 +31,7 @@ struct FileBytes {
   std::uint64_t digest = 0;
   std::string problem;  ///< The line for standard error when the file is no regular file or cannot be read.
 };
-/// Lists the file in `filesRead` when it could be read.
+/// Lists the file in `filesRead`.
 FileBytes readListedFile(const std::string& path);
 
 }  // namespace xml

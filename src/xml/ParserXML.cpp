@@ -3,6 +3,7 @@
 #include <iostream>
 #include <utility>
 
+#include "support/Output.h"
 #include "support/Print.h"
 
 using trv::fail;
@@ -49,6 +50,15 @@ int ParserXML::readSimulationXML() {
   simulationWarned = false;
   printLine("I am reading simulation - ParserXML::readSimulationXML");
   return 1;
+}
+
+int ParserXML::closeFiles() {
+  simulatorReader.reset();
+  simulationReader.reset();
+  const std::string problem = xml::stopToolkit();
+  if (problem.empty()) return 1;
+  trv::writeErrorLine({"The XML toolkit could not stop: ", problem});
+  return 0;
 }
 
 int ParserXML::getSimulatorXmlData() {

@@ -43,6 +43,9 @@ class ParserXML : public trv::Singleton<ParserXML> {
   // reading of the file.
   int readSimulatorXML();
   int readSimulationXML();
+  /// Closes both descriptions and stops the XML toolkit, which nothing may use after it; the records stay. Gives
+  /// 0 after a line on standard error when the toolkit could not stop.
+  int closeFiles();
 
   /// Replaces all records, so that pointers into earlier ones end here.
   int getSimulatorXmlData();

@@ -41,10 +41,11 @@ void expectSuccess(const ProgramRun& run) {
   }
 }
 
+/// The shutdown succeeded, so the line of a failed shutdown does not come.
 void expectFailedRun(const ProgramRun& run) {
   expectStatus(run, 1);
-  EXPECT_THAT(lastLines(run.out[0], 6),
-              ElementsAre(failed, goodBye, "simulation failed - main() ", rule, StartsWith("==== Time = "), rule));
+  EXPECT_THAT(lastLines(run.out[0], 5), ElementsAre(failed, goodBye, rule, StartsWith("==== Time = "), rule));
+  EXPECT_THAT(run.out, Each(Not(Contains("simulation failed - main() "))));
 }
 
 void expectFailedBuild(const ProgramRun& run, const std::string& lastLine) {
@@ -102,12 +103,30 @@ TEST(Program, NeedsFourLevelsToRun) {
   }
 }
 
-TEST(Program, ALevelFileThatIsNoRegularFileIsRefused) {
-  Case input = Case::example();
+// A file that is there and is no regular file is never opened: opening a pipe would wait for a writer for ever.
+// Only world rank 0 reads the file, and says where it is at fault.
+TEST(Program, ALevelFileThatCannotBeOpenedOrIsNoRegularFileIsRefused) {
+  const std::string null = "InitializerRoot->GetNumberOfLevels(): Input file is NULL";
+  const std::string notRegular = "LevelSize.dat: not a regular file";
+  const struct {
+    std::string make, line, where;
+  } cases[] = {
+      {":", null, "cannot be opened (No such file or directory)"},
+      {"mkdir LevelSize.dat", null, "cannot be opened (Is a directory)"},
+      {"ln -s absent LevelSize.dat", null, "cannot be opened (No such file or directory)"},
+      {"ln -s LevelSize.dat LevelSize.dat", null, "cannot be opened (Too many levels of symbolic links)"},
+      {"mkfifo LevelSize.dat", notRegular, "is a pipe, not a regular file"},
+      {"ln -s /dev/null LevelSize.dat", notRegular, "is a character device, not a regular file"},
+  };
+  Case input = Case::example({1, 1, 2, 2});
   input.files.erase("LevelSize.dat");
-  const ProgramRun run = runCase(input, {.launcher = false, .beforeRun = "mkfifo LevelSize.dat"});
-  expectFailedBuild(run, "Houve algum erro na construcao dos niveis");
-  EXPECT_THAT(run.out[0], Contains("LevelSize.dat: not a regular file"));
+  for (const auto& [make, line, where] : cases) {
+    SCOPED_TRACE(make);
+    const ProgramRun run = runCase(input, {.beforeRun = make});
+    expectFailedBuild(run, "Houve algum erro na construcao dos niveis");
+    EXPECT_THAT(run.out[0], ElementsAre(line, testing::_));
+    EXPECT_EQ(run.errors, "LevelSize.dat: " + where + '\n');
+  }
 }
 
 TEST(Program, ABuildThatFailsOnAllProcessesOrOnOneEndsAll) {
@@ -143,25 +162,34 @@ TEST(Program, FilesThatDifferBetweenProcessesFailTheBuildEverywhere) {
   const Case sound = Case::example({1, 1, 2, 2});
   const std::string noSimulator = "Building of Simulator failed - main";
   const std::string noSimulation = "building of simulation failed - Main";
-  const std::tuple<std::string, Case, std::string> cases[] = {
+  const auto without = [&](const std::string& file) {
+    Case missing = sound;
+    missing.files.erase(file);
+    return missing;
+  };
+  const std::string differs = ": the copy that world rank 3 read differs from that of world rank 0";
+  const std::string unread = ": world rank 3 could not read it";
+  const std::tuple<std::string, Case, std::string, std::string> cases[] = {
       // Here the last process would stop its list at the first form and leave the others in the dot product.
       {simulator,
        withDotProductAfter(R"(<WeakForm id="22" code="3" ready="no"> <wfData data="3" flag="0"/> </WeakForm>)",
                            {1, 1, 2, 2}),
-       noSimulator},
+       noSimulator, differs},
       // Here the last process would receive one system value less than its head sends.
       {simulator, sound.with(simulator, "<krnlSystData>", R"(<krnlSystData> <exposedDt def="x" krnlIndex="9"/>)"),
-       noSimulator},
-      {simulation, sound.with(simulation, "3.5e2", "3.6e2"), noSimulation},
-      {"QuarterDisc.xml", sound.with("QuarterDisc.xml", "</GeomSim>", "</GeomSim>\n"), noSimulation},
+       noSimulator, differs},
+      {simulation, sound.with(simulation, "3.5e2", "3.6e2"), noSimulation, differs},
+      {"QuarterDisc.xml", sound.with("QuarterDisc.xml", "</GeomSim>", "</GeomSim>\n"), noSimulation, differs},
+      // A cluster node without the file.
+      {simulator, without(simulator), noSimulator, unread},
+      {simulation, without(simulation), noSimulation, unread},
+      {"QuarterDisc.xml", without("QuarterDisc.xml"), noSimulation, unread},
   };
-  for (const auto& [file, other, lastLine] : cases) {
-    SCOPED_TRACE(file);
+  for (const auto& [file, other, lastLine, problem] : cases) {
+    SCOPED_TRACE(file + problem);
     const ProgramRun run = runCase(sound, {.onLastProcess = other});
     expectFailedBuild(run, lastLine);
-    EXPECT_THAT(run.errors, HasSubstr(trv::concat(file,
-                                                  ": the copy that world rank 3 read differs from that of "
-                                                  "world rank 0; every process must read the same files")));
+    EXPECT_THAT(run.errors, HasSubstr(file + problem + "; every process must read the same files\n"));
   }
 }
 

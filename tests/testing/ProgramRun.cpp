@@ -56,7 +56,12 @@ ProgramRun runCase(const Case& input, const RunOptions& options) {
       concat("sh -c '", options.program.empty() ? SIMCASE : options.program, "; status=$?; echo $status >",
              directory.path, "/status-${PMI_RANK:-0}; exit $status'");
   std::string command = concat(program, " >rank-0.out");
-  if (options.launcher) {
+  if (options.launcher && options.wrapped) {
+    const auto& [rank, wrapper] = *options.wrapped;
+    const int after = input.processes - rank - 1;
+    command = concat(MPIEXEC " -outfile-pattern rank-%r.out ", rank > 0 ? concat("-n ", rank, ' ', program, " : ") : "",
+                     "-n 1 ", wrapper, ' ', program, after > 0 ? concat(" : -n ", after, ' ', program) : "");
+  } else if (options.launcher) {
     command =
         concat(MPIEXEC " -outfile-pattern rank-%r.out -n ", input.processes - !!options.onLastProcess, ' ', program);
   }

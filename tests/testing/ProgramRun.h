@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "testing/Output.h"
@@ -26,6 +27,9 @@ struct RunOptions {
   std::optional<Case> onLastProcess = {};  ///< What the last process finds in place of the others' files.
   std::string program = {};                ///< simcase, unless given.
   std::string beforeRun = {};              ///< A shell command run in the case's directory before the program.
+  /// A command that starts the program of the process of this world rank, such as "env NAME=VALUE" or
+  /// "sh -c 'exec \"$@\" >/dev/full' sh", with the launcher.
+  std::optional<std::pair<int, std::string>> wrapped = {};
 };
 
 struct ProgramRun {

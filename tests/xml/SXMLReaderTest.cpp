@@ -32,6 +32,26 @@ std::string utf16(std::string_view text, bool bigEndian) {
   return bytes;
 }
 
+/// `text`, of letters, digits, blanks and the marks of tags, in the EBCDIC of US English.
+std::string ebcdic(std::string_view text) {
+  const std::string_view marks = " <>/?='.";
+  const std::string_view marksInEbcdic = "\x40\x4C\x6E\x61\x6F\x7E\x7D\x4B";
+  std::string bytes;
+  for (const char c : text) {
+    const char lower = static_cast<char>(c | 0x20);
+    const int upperCase = c == lower ? 0 : 0x40;
+    if (const std::size_t mark = marks.find(c); mark != marks.npos) {
+      bytes += marksInEbcdic[mark];
+    } else if (c >= '0' && c <= '9') {
+      bytes += static_cast<char>(0xF0 + c - '0');
+    } else {  // a letter: a to i, j to r and s to z each run from a code of their own
+      const int runStart = lower <= 'i' ? 0x81 - 'a' : lower <= 'r' ? 0x91 - 'j' : 0xA2 - 's';
+      bytes += static_cast<char>((lower + runStart) | upperCase);
+    }
+  }
+  return bytes;
+}
+
 /// Declares e1 to e9, each as ten references to the one before.
 std::string nestedEntities(const std::string& kind, const std::string& referenceStart) {
   std::string text;
@@ -102,9 +122,23 @@ TEST_F(Cursor, FollowsPaths) {
 }
 
 TEST_F(Cursor, GivesUtf8WhateverTheEncoding) {
-  SXMLReader reader = open("<?xml version='1.0' encoding='ISO-8859-1'?><A><n\xF3 v='\xE7&#x20AC;&#x1F600;'/></A>");
-  ASSERT_TRUE(reader.enter("nó"));
-  EXPECT_EQ(reader.getNodeAttribute("v"), "ç€\U0001F600");
+  const struct {
+    std::string text;
+    std::string tag;
+    std::string value;
+  } table[] = {
+      {"<?xml version='1.0' encoding='ISO-8859-1'?><A><n\xF3 v='\xE7&#x20AC;&#x1F600;'/></A>", "nó", "ç€\U0001F600"},
+      {"<?xml version=\"1.0\" encoding = \"iso-8859-1\" ?><A><n\xF3 v='\xE9'/></A>", "nó", "é"},
+      {"<A><n\xC3\xB3 v='\xC3\xA7\xE2\x82\xAC\xF0\x9F\x98\x80'/></A>", "nó", "ç€\U0001F600"},  // of every length
+      {"\xEF\xBB\xBF<?xml version='1.0' encoding='utf-8'?>\r\n<A><n\xC3\xB3 v='\xC3\xA7'/></A>", "nó", "ç"},
+      {ebcdic("<?xml version='1.0' encoding='IBM037'?><A><n v='x'/></A>"), "n", "x"},
+  };
+  for (const auto& [text, tag, value] : table) {
+    SXMLReader reader = open(text);
+    ASSERT_TRUE(reader.enter(tag)) << text;
+    EXPECT_EQ(reader.getNodeAttribute("v"), value);
+  }
+  EXPECT_EQ(errors.take(), "");
 }
 
 TEST_F(Cursor, ReportsPathsThatAreNoFiles) {
@@ -134,26 +168,41 @@ TEST_F(Cursor, RefusesWhatIsNotWellFormedAndSaysWhere) {
                                               "empty XML document (a.xml)"));
 }
 
-TEST_F(Cursor, RefusesANulCharacterAndSaysWhere) {
+// The toolkit would take a NUL for the end of the file, and place a byte that is no UTF-8 at its start.
+TEST_F(Cursor, RefusesANulCharacterOrBytesThatAreNoUtf8AndSaysWhere) {
   using namespace std::literals;
+  const std::string nul = "a NUL character is not allowed";
   const struct {
     std::string text;
+    std::string what;
     int line;
     int column;
   } table[] = {
-      {"<A><B/></A>\0"s, 1, 12},                          // where the toolkit would see the end of the file
-      {"<A>\n<B n='a\0b'/></A>"s, 2, 8},                  // in an attribute value
-      {"<A>\r\n one\0two\r<B/></A>"s, 2, 5},              // in text, after a line end of two characters
-      {"<!-- \xC3\xA9 -->\n<A>\xC3\xA9\0</A>"s, 2, 5},    // a character of two bytes counts once
-      {"\xEF\xBB\xBF<A>\0</A>"s, 1, 4},                   // a byte-order mark is no character
-      {"\xFE\xFF" + utf16("<A>\n\0</A>"sv, true), 2, 1},  // UTF-16, both ways round
-      {"\xFF\xFE" + utf16("<A>x\0</A>"sv, false), 1, 5},
+      {"<A><B/></A>\0"s, nul, 1, 12},                          // where the toolkit would see the end of the file
+      {"<A>\n<B n='a\0b'/></A>"s, nul, 2, 8},                  // in an attribute value
+      {"<A>\r\n one\0two\r<B/></A>"s, nul, 2, 5},              // in text, after a line end of two characters
+      {"<!-- \xC3\xA9 -->\n<A>\xC3\xA9\0</A>"s, nul, 2, 5},    // a character of two bytes counts once
+      {"\xEF\xBB\xBF<A>\0</A>"s, nul, 1, 4},                   // a byte-order mark is no character
+      {"\xFE\xFF" + utf16("<A>\n\0</A>"sv, true), nul, 2, 1},  // UTF-16, both ways round
+      {"\xFF\xFE" + utf16("<A>x\0</A>"sv, false), nul, 1, 5},
+      {"<?xml version='1.0' encoding='ISO-8859-1'?>\n<A>\xE9\0</A>"s, nul, 2, 5},
+      // A Latin-1 e acute, which a following j does not continue
+      {"<A>\n" + repeated("  <B/>\n", 376) + "  <!-- d\xE9j\xE0 vu -->\n</A>", "invalid UTF-8 byte 0xE9", 378, 9},
+      {"<A>\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\x80</A>", "invalid UTF-8 byte 0x80", 1, 7},  // continues nothing
+      {"<A n='\xFF'/>", "invalid UTF-8 byte 0xFF", 1, 7},                                    // starts nothing
+      {"<A/>\xE2\x82", "invalid UTF-8 byte 0xE2", 1, 5},                                     // cut short
+      {"<A>\r\xC0\xAF</A>", "invalid UTF-8 sequence 0xC0 0xAF: an overlong form of U+002F", 2, 1},
+      {"<A>\xF0\x82\x82\xAC</A>", "invalid UTF-8 sequence 0xF0 0x82 0x82 0xAC: an overlong form of U+20AC", 1, 4},
+      {"<A>\xED\xA0\x80</A>", "invalid UTF-8 sequence 0xED 0xA0 0x80: the surrogate U+D800, no character", 1, 4},
+      {"<A>\xF4\x90\x80\x80</A>", "invalid UTF-8 sequence 0xF4 0x90 0x80 0x80: U+110000, above U+10FFFF", 1, 4},
+      {"<A>\xE9\0</A>"s, "invalid UTF-8 byte 0xE9", 1, 4},  // the first fault counts
+      {"<?xml version='1.0' encoding='utf-8'?><A>\xE9</A>", "invalid UTF-8 byte 0xE9", 1, 42},
+      {"\xEF\xBB\xBF<?xml version='1.0' encoding='ISO-8859-1'?><A>\xE9</A>", "invalid UTF-8 byte 0xE9", 1, 47},
   };
-  for (const auto& [text, line, column] : table) {
+  for (const auto& [text, what, line, column] : table) {
     EXPECT_FALSE(open(text).current()) << text;
     EXPECT_THAT(errors.takeLines(),
-                ElementsAre(concat("Error parsing file: a NUL character is not allowed (a.xml, line ", line,
-                                   ", column ", column, ")"),
+                ElementsAre(concat("Error parsing file: ", what, " (a.xml, line ", line, ", column ", column, ")"),
                             "empty XML document (a.xml)"));
   }
 }
@@ -187,7 +236,8 @@ TEST_F(Cursor, ListsTheFilesReadWithTheDigestOfTheirBytes) {
   const std::uint64_t soundDigest = xml::digestOf(sound);
   const std::uint64_t brokenDigest = xml::digestOf(broken);
   EXPECT_THAT(digests, ElementsAre(soundDigest, std::nullopt, std::nullopt, brokenDigest, soundDigest));
-  EXPECT_THAT(xml::filesRead(), ElementsAre(FieldsAre("sound.xml", soundDigest), FieldsAre("broken.xml", brokenDigest),
+  EXPECT_THAT(xml::filesRead(), ElementsAre(FieldsAre("sound.xml", soundDigest), FieldsAre("absent.xml", std::nullopt),
+                                            FieldsAre(".", std::nullopt), FieldsAre("broken.xml", brokenDigest),
                                             FieldsAre("sound.xml", soundDigest)));
   xml::forgetFilesRead();
   EXPECT_THAT(xml::filesRead(), IsEmpty());

@@ -1,0 +1,216 @@
+/* Preloaded into a process, makes its allocations fail, to see what the process does when memory runs out.
+ *
+ *   FAIL_AFTER_OPEN=NAME  counts the allocations from the first open() of a path that ends in NAME on
+ *   FAIL_AT=N             fails the Nth allocation so counted, and every one after it
+ *   FAIL_ONCE=1           fails only one: the Nth, or the first after it that may fail
+ *   FAIL_REPORT=PATH      writes the count on PATH when the process ends by itself, having opened NAME
+ *
+ * An allocation made inside MPI never fails: there the library crashes or aborts by design, out of the program's
+ * reach. Inside MPI is any call through a function of the program whose name begins with MPI_ or PMPI_ (the
+ * library may be linked in), or through a shared library of MPI's transport.
+ */
+#define _GNU_SOURCE
+#include <dlfcn.h>
+#include <elf.h>
+#include <errno.h>
+#include <execinfo.h>
+#include <fcntl.h>
+#include <link.h>
+#include <stdarg.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+extern void *__libc_malloc(size_t);
+extern void *__libc_calloc(size_t, size_t);
+extern void *__libc_realloc(void *, size_t);
+extern void *__libc_memalign(size_t, size_t);
+
+enum { mostRanges = 8192, deepest = 64 };
+struct Range {
+  uintptr_t start, end;
+};
+static struct Range mpiRanges[mostRanges];
+static int rangeCount;
+
+static int ready, counting, once, failedOnce, inside;
+static long count, failAt = -1;
+static const char *trigger;
+typedef int Open(const char *, int, ...);
+static Open *nextOpen, *nextOpen64;
+
+static int byStart(const void *a, const void *b) {
+  const struct Range *x = a, *y = b;
+  return x->start < y->start ? -1 : x->start > y->start;
+}
+
+static int exeBias(struct dl_phdr_info *info, size_t size, void *bias) {
+  (void)size;
+  *(uintptr_t *)bias = info->dlpi_addr;
+  return 1; /* the program comes first */
+}
+
+/* The functions of the program that are MPI's entry points, from its symbol table. */
+static void findMpiRanges(void) {
+  const int file = nextOpen("/proc/self/exe", O_RDONLY | O_CLOEXEC);
+  struct stat status;
+  if (file < 0 || fstat(file, &status) != 0) return;
+  const unsigned char *image = mmap(NULL, (size_t)status.st_size, PROT_READ, MAP_PRIVATE, file, 0);
+  close(file);
+  if (image == MAP_FAILED) return;
+  uintptr_t bias = 0;
+  dl_iterate_phdr(exeBias, &bias);
+  const Elf64_Ehdr *header = (const Elf64_Ehdr *)image;
+  const Elf64_Shdr *sections = (const Elf64_Shdr *)(image + header->e_shoff);
+  for (int s = 0; s < header->e_shnum; ++s) {
+    if (sections[s].sh_type != SHT_SYMTAB) continue;
+    const Elf64_Sym *symbols = (const Elf64_Sym *)(image + sections[s].sh_offset);
+    const char *names = (const char *)(image + sections[sections[s].sh_link].sh_offset);
+    const size_t symbolCount = sections[s].sh_size / sizeof(Elf64_Sym);
+    for (size_t i = 0; i < symbolCount && rangeCount < mostRanges; ++i) {
+      const char *name = names + symbols[i].st_name;
+      if (ELF64_ST_TYPE(symbols[i].st_info) != STT_FUNC || symbols[i].st_size == 0) continue;
+      if (strncmp(name, "MPI_", 4) != 0 && strncmp(name, "PMPI_", 5) != 0) continue;
+      const uintptr_t start = bias + symbols[i].st_value;
+      mpiRanges[rangeCount++] = (struct Range){start, start + symbols[i].st_size};
+    }
+  }
+  qsort(mpiRanges, (size_t)rangeCount, sizeof mpiRanges[0], byStart);
+}
+
+static int inMpiRange(uintptr_t address) {
+  int low = 0, high = rangeCount;
+  while (low < high) {
+    const int middle = (low + high) / 2;
+    if (mpiRanges[middle].end <= address) low = middle + 1;
+    else high = middle;
+  }
+  return low < rangeCount && mpiRanges[low].start <= address;
+}
+
+static int insideMpi(void) {
+  void *frames[deepest];
+  const int depth = backtrace(frames, deepest);
+  for (int i = 0; i < depth; ++i) {
+    const uintptr_t address = (uintptr_t)frames[i];
+    if (inMpiRange(address)) return 1;
+    Dl_info info;
+    if (dladdr(frames[i], &info) && info.dli_fname &&
+        (strstr(info.dli_fname, "libuc") || strstr(info.dli_fname, "libhwloc") || strstr(info.dli_fname, "libmpi"))) {
+      return 1;
+    }
+  }
+  return 0;
+}
+
+/* Before this, nothing is counted: the loader may still be at work. */
+__attribute__((constructor)) static void setUp(void) {
+  if (!nextOpen) nextOpen = (Open *)dlsym(RTLD_NEXT, "open");
+  if (!nextOpen64) nextOpen64 = (Open *)dlsym(RTLD_NEXT, "open64");
+  const char *at = getenv("FAIL_AT");
+  if (at) failAt = atol(at);
+  once = getenv("FAIL_ONCE") != NULL;
+  trigger = getenv("FAIL_AFTER_OPEN");
+  counting = trigger == NULL;
+  findMpiRanges();
+  void *frame;
+  backtrace(&frame, 1); /* its first call loads the unwinder */
+  ready = 1;
+}
+
+static int fails(void) {
+  if (!ready || inside || !counting) return 0;
+  ++count;
+  if (failAt < 0 || count < failAt || (once && failedOnce)) return 0;
+  inside = 1;
+  const int spared = insideMpi();
+  inside = 0;
+  if (spared) return 0;
+  failedOnce = 1;
+  return 1;
+}
+
+static void noteOpen(const char *path) {
+  if (!ready || counting || !path) return;
+  const size_t length = strlen(path), triggerLength = strlen(trigger);
+  if (length >= triggerLength && strcmp(path + length - triggerLength, trigger) == 0) counting = 1;
+}
+
+__attribute__((destructor)) static void report(void) {
+  const char *path = getenv("FAIL_REPORT");
+  if (!path || !counting) return; /* a shell that starts the program counts nothing */
+  char line[32];
+  const int length = snprintf(line, sizeof line, "%ld\n", count);
+  const int file = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (file < 0) return;
+  if (write(file, line, (size_t)length) != length) perror(path);
+  close(file);
+}
+
+/* Other libraries may open files before this one is set up. */
+static int openNext(Open **next, const char *name, const char *path, int flags, va_list rest) {
+  if (!*next) *next = (Open *)dlsym(RTLD_NEXT, name);
+  const mode_t mode = (flags & (O_CREAT | O_TMPFILE)) ? va_arg(rest, mode_t) : 0;
+  noteOpen(path);
+  return (*next)(path, flags, mode);
+}
+
+int open(const char *path, int flags, ...) {
+  va_list rest;
+  va_start(rest, flags);
+  const int file = openNext(&nextOpen, "open", path, flags, rest);
+  va_end(rest);
+  return file;
+}
+
+int open64(const char *path, int flags, ...) {
+  va_list rest;
+  va_start(rest, flags);
+  const int file = openNext(&nextOpen64, "open64", path, flags, rest);
+  va_end(rest);
+  return file;
+}
+
+void *malloc(size_t size) {
+  if (fails()) {
+    errno = ENOMEM;
+    return NULL;
+  }
+  return __libc_malloc(size);
+}
+
+void *calloc(size_t count, size_t size) {
+  if (fails()) {
+    errno = ENOMEM;
+    return NULL;
+  }
+  return __libc_calloc(count, size);
+}
+
+void *realloc(void *old, size_t size) {
+  if (fails()) {
+    errno = ENOMEM;
+    return NULL;
+  }
+  return __libc_realloc(old, size);
+}
+
+void *memalign(size_t alignment, size_t size) {
+  if (fails()) {
+    errno = ENOMEM;
+    return NULL;
+  }
+  return __libc_memalign(alignment, size);
+}
+
+void *aligned_alloc(size_t alignment, size_t size) { return memalign(alignment, size); }
+
+int posix_memalign(void **result, size_t alignment, size_t size) {
+  void *const block = memalign(alignment, size);
+  if (!block) return ENOMEM;
+  *result = block;
+  return 0;
+}
