@@ -45,7 +45,7 @@ class Document {
   /// A file that cannot be read, or is not well-formed, is reported on standard error and gives no root; so is a
   /// failure of the toolkit, such as running out of memory in it.
   /// No other file is ever opened, whatever this one names. A NUL character is refused, since the toolkit would
-  /// take it for the end of the file.
+  /// take it for the end of the file, and so is a malformed sequence in a file read as UTF-8, at its own place.
   explicit Document(std::string path);
   Document(Document&&) noexcept;
   Document& operator=(Document&&) noexcept;
