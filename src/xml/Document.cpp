@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <iostream>
 #include <new>
-#include <type_traits>
 #include <unordered_map>
 #include <utility>
 
@@ -74,12 +73,10 @@ struct ThrowingPanicHandler final : PanicHandler {
 template <class Work>
 std::string toolkitFailure(Work&& work) {
   constexpr std::string_view outOfMemory = "out of memory";  // short enough to need no allocation
-  const auto message = [&](const auto& text) {
+  // A message that cannot be made says that memory ran out.
+  const auto message = [&](const auto& make) {
     try {
-      if constexpr (std::is_same_v<std::decay_t<decltype(text)>, const XMLCh*>)
-        return toUtf8(text);
-      else
-        return std::string(text);
+      return make();
     } catch (const std::bad_alloc&) {
       return std::string(outOfMemory);
     }
@@ -88,15 +85,15 @@ std::string toolkitFailure(Work&& work) {
     work();
     return "";
   } catch (const XMLException& error) {
-    return message(error.getMessage());
+    return message([&] { return toUtf8(error.getMessage()); });
   } catch (const DOMException& error) {
-    return message(error.getMessage());
+    return message([&] { return toUtf8(error.getMessage()); });
   } catch (const OutOfMemoryException&) {
     return std::string(outOfMemory);
   } catch (const std::bad_alloc&) {
     return std::string(outOfMemory);
   } catch (const ToolkitPanic& panic) {
-    return message(PanicHandler::getPanicReasonString(panic.reason));
+    return message([&] { return std::string(PanicHandler::getPanicReasonString(panic.reason)); });
   }
 }
 
