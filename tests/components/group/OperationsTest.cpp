@@ -184,7 +184,9 @@ TEST_F(GroupForms, DotProductRefusedOnOneProcessLeavesNoneWaiting) {
   declareSized<gVectorField_Scalar>(2, 1);
   EXPECT_EQ(run(2, dotRoles(0, 0, refused ? 2 : 1)), refused ? 0 : 1);
   EXPECT_EQ(output.takeLines(), refused ? Lines{"Target is not allocated - WF_gPhenDotProd::computeQtty"} : Lines{});
-  if (!refused) EXPECT_TRUE(std::isnan(values(1)[0])) << "the sum holds the refusal";
+  if (!refused) {
+    EXPECT_TRUE(std::isnan(values(1)[0])) << "the sum holds the refusal";
+  }
 
   // The processes are still in step: 1 + 4 on each.
   EXPECT_EQ(run(2, dotRoles(0, 0, 1)), 1);

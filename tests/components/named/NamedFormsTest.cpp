@@ -106,7 +106,9 @@ TEST_F(NamedForms, ASumRefusedOnOneProcessLeavesNoneWaiting) {
     addScalar(2, {-1});
     EXPECT_EQ(run(make, triple), refused ? 0 : 1) << line;
     EXPECT_EQ(output.takeLines(), refused ? Lines{line} : Lines{});
-    if (!refused) EXPECT_TRUE(std::isnan(values(2)[0])) << "the sum holds the refusal: " << line;
+    if (!refused) {
+      EXPECT_TRUE(std::isnan(values(2)[0])) << "the sum holds the refusal: " << line;
+    }
   }
 
   // The processes are still in step: 9 + 16 on each.
