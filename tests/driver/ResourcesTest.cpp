@@ -88,7 +88,9 @@ TEST(UnwritableOutput, FailsTheRunAndSaysWhy) {
   const Case sound = Case::example({1, 1, 2, 2});
   const std::pair<std::string, std::string> table[] = {
       {R"(sh -c 'exec "$0" "$@" >/dev/full')", "No space left on device"},
-      {R"(sh -c '"$0" "$@" | :')", "Broken pipe"},  // the reader has gone long before the first line
+      // A pipe whose reader has gone before the program starts.
+      {R"(perl -e 'pipe(my $reader, my $writer); close $reader; open(STDOUT, ">&", $writer); exec @ARGV')",
+       "Broken pipe"},
   };
   for (const auto& [wrapper, reason] : table) {
     for (const int rank : {0, 2}) {
