@@ -11,7 +11,6 @@
 #include <iostream>
 #include <string_view>
 #include <thread>
-#include <vector>
 
 #include "driver/Simulator.h"
 #include "driver/Torvane.h"

@@ -102,11 +102,8 @@ std::string lineBeforeTheCallers(const Lines& lines) {
 /// What is wrong with the way a run ended; empty when nothing is.
 std::string faultOf(const ProgramRun& run, const std::set<std::string>& usualLines) {
   const bool saidSuccessful = std::ranges::count(run.out[0], " Simulation successful - Exiting !!! ") > 0;
-  if (run.status < 0 || run.status > 2) return concat("crashed or hung with status ", run.status, '\n', run.errors);
+  if (std::string fault = endingFault(run); !fault.empty()) return fault;
   if (saidSuccessful != (run.status == 0)) return concat("status ", run.status, " contradicts the output");
-  if (std::ranges::count(run.statuses, run.status) != std::ssize(run.statuses)) {
-    return concat("the processes exited with different statuses, the launcher with ", run.status);
-  }
   if (run.status == 0) {
     // A name that no reader takes is only worth a warning.
     static const std::regex warning(".*: (element|attribute) .* is not read here; .*\n");

@@ -33,10 +33,7 @@ Lines untimed(Lines lines) {
 /// sound one did, or fail on every process with a reason: a line on standard error, or one that the sound run did
 /// not print.
 std::string faultOf(const ProgramRun& run, const ProgramRun& sound) {
-  if (run.status < 0 || run.status > 2) return concat("crashed or hung with status ", run.status, '\n', run.errors);
-  if (std::ranges::count(run.statuses, run.status) != std::ssize(run.statuses)) {
-    return concat("the processes exited with different statuses, the launcher with ", run.status);
-  }
+  if (std::string fault = endingFault(run); !fault.empty()) return fault;
   for (std::size_t rank = 0; rank < run.out.size(); ++rank) {
     if (run.status == 0 && untimed(run.out[rank]) != untimed(sound.out[rank])) {
       return concat("succeeded, but world rank ", rank, " printed other lines than a sound run");

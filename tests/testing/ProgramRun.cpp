@@ -2,6 +2,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "support/Print.h"
@@ -43,6 +44,14 @@ Case Case::with(const std::string& fileName, const std::string& from, const std:
   Case changed = *this;
   changed.files[fileName] = replaced(files.at(fileName), from, to);
   return changed;
+}
+
+std::string endingFault(const ProgramRun& run) {
+  if (run.status < 0 || run.status > 2) return concat("crashed or hung with status ", run.status, '\n', run.errors);
+  if (std::ranges::count(run.statuses, run.status) != std::ssize(run.statuses)) {
+    return concat("the processes exited with different statuses, the launcher with ", run.status);
+  }
+  return "";
 }
 
 ProgramRun runCase(const Case& input, const RunOptions& options) {

@@ -39,5 +39,9 @@ struct ProgramRun {
   std::string errors;         ///< Standard error of all processes and of the launcher.
 };
 
+/// What is wrong with the way a run ended as a whole: a crash, a hang, a status that no run gives, or processes that
+/// exited with other statuses than the launcher; empty when nothing is.
+std::string endingFault(const ProgramRun& run);
+
 /// Each process can allocate about 2 GB, so that a huge size is refused on a machine of any size.
 ProgramRun runCase(const Case& input, const RunOptions& options = {});
