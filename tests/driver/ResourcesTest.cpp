@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "support/Print.h"
+#include "testing/FailingAllocations.h"
 #include "testing/ProgramRun.h"
 #include "testing/ScratchDirectory.h"
 
@@ -15,13 +16,6 @@ namespace {
 
 using testing::Each;
 using trv::concat;
-
-/// Starts a process whose allocations fail from the `at`th on, counted from its opening of the simulator
-/// description, which comes after MPI has started. Allocations inside MPI never fail.
-std::string failingAllocations(long at, bool once, const std::string& report = "") {
-  return concat("env LD_PRELOAD=" FAILING_ALLOCATIONS " FAIL_AFTER_OPEN=Simulator.xml FAIL_AT=", at,
-                once ? " FAIL_ONCE=1" : "", report.empty() ? "" : " FAIL_REPORT=" + report);
-}
 
 /// Without the line of the time, which differs from run to run.
 Lines untimed(Lines lines) {

@@ -1,0 +1,15 @@
+// Runs a process of a case with allocations that fail, through the preload library of tests/testing. A test
+// program that includes this is built with `simcase_failing_allocations_test`.
+#pragma once
+
+#include <string>
+
+#include "support/Print.h"
+
+/// A wrapper (`RunOptions::wrapped`) that starts a process whose allocations fail from the `at`th on, or at the
+/// `at`th alone when `once`, counted from its opening of the simulator description, which comes after MPI has
+/// started. Allocations inside MPI never fail. With a `report` path, the process writes its count there.
+inline std::string failingAllocations(long at, bool once, const std::string& report = "") {
+  return trv::concat("env LD_PRELOAD=" FAILING_ALLOCATIONS " FAIL_AFTER_OPEN=Simulator.xml FAIL_AT=", at,
+                     once ? " FAIL_ONCE=1" : "", report.empty() ? "" : " FAIL_REPORT=" + report);
+}
