@@ -37,18 +37,19 @@ constexpr std::array<Layout, 10> layouts{{
 }};
 constexpr Layout otherSingleBytes{"", 1, true, false, false};
 
-/// Where a character stands, as the toolkit counts: a line ends at LF, at CR LF or at CR.
+/// Where a character stands, as the toolkit counts: a line ends at LF, at CR LF or at CR, and a column is a unit of
+/// UTF-16, so that a character above U+FFFF takes two.
 struct Place {
   long line = 1;
   long column = 1;
 
-  /// Steps past a unit of `code`; one that continues a character adds no column.
-  void pass(char32_t code, bool beforeLineFeed, bool startsCharacter) {
+  /// Steps past `code`, a character or a unit of UTF-16.
+  void pass(char32_t code, bool beforeLineFeed) {
     if (code == '\n' || (code == '\r' && !beforeLineFeed)) {
       ++line;
       column = 1;
     } else if (code != '\r') {
-      column += startsCharacter ? 1 : 0;
+      column += code > 0xFFFF ? 2 : 1;
     }
   }
 
@@ -71,7 +72,7 @@ std::optional<EncodingFault> nulInUnits(std::string_view units, const Layout& la
     const char32_t unit = unitAt(start);
     if (unit == 0) return place.fault(std::string(nulCharacter));
     const bool beforeLineFeed = start + 2 * width <= units.size() && unitAt(start + width) == '\n';
-    place.pass(unit, beforeLineFeed, width != 2 || unit < 0xDC00 || unit >= 0xE000);  // a surrogate pair is one
+    place.pass(unit, beforeLineFeed);
   }
   return std::nullopt;
 }
@@ -129,7 +130,7 @@ std::optional<EncodingFault> faultInUtf8(std::string_view bytes) {
     if (!character.fault.empty()) return place.fault(character.fault);
     if (character.code == 0) return place.fault(std::string(nulCharacter));
     start += character.length;
-    place.pass(character.code, start < bytes.size() && bytes[start] == '\n', true);
+    place.pass(character.code, start < bytes.size() && bytes[start] == '\n');
   }
   return std::nullopt;
 }

@@ -12,7 +12,7 @@ namespace xml {
 struct EncodingFault {
   std::string what;  ///< "a NUL character is not allowed", or which bytes are not UTF-8.
   long line = 0;
-  long column = 0;  ///< In characters, from 1; a byte-order mark is none.
+  long column = 0;  ///< From 1, as the toolkit counts: a character above U+FFFF counts twice, a byte-order mark none.
 };
 
 /// The first NUL character of `bytes`, in the units that the toolkit will read them in, as their start tells; or,

@@ -185,10 +185,14 @@ TEST_F(Cursor, RefusesANulCharacterOrBytesThatAreNoUtf8AndSaysWhere) {
       {"\xEF\xBB\xBF<A>\0</A>"s, nul, 1, 4},                   // a byte-order mark is no character
       {"\xFE\xFF" + utf16("<A>\n\0</A>"sv, true), nul, 2, 1},  // UTF-16, both ways round
       {"\xFF\xFE" + utf16("<A>x\0</A>"sv, false), nul, 1, 5},
+      // The toolkit counts in units of UTF-16, so a character above U+FFFF takes two columns in every encoding.
+      {"<A>\xF0\x9D\x84\x9E\xFF</A>", "invalid UTF-8 byte 0xFF", 1, 6},
+      {"\xFF\xFE" + utf16("<A>"sv, false) + "\x34\xD8\x1E\xDD"s + utf16("\0</A>"sv, false), nul, 1, 6},
+      {"\0\0\xFE\xFF\0\0\0<\0\0\0A\0\0\0>\0\x01\xD1\x1E\0\0\0\0\0\0\0<"s, nul, 1, 6},
       {"<?xml version='1.0' encoding='ISO-8859-1'?>\n<A>\xE9\0</A>"s, nul, 2, 5},
       // A Latin-1 e acute, which a following j does not continue
       {"<A>\n" + repeated("  <B/>\n", 376) + "  <!-- d\xE9j\xE0 vu -->\n</A>", "invalid UTF-8 byte 0xE9", 378, 9},
-      {"<A>\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\x80</A>", "invalid UTF-8 byte 0x80", 1, 7},  // continues nothing
+      {"<A>\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\x80</A>", "invalid UTF-8 byte 0x80", 1, 8},  // continues nothing
       {"<A n='\xFF'/>", "invalid UTF-8 byte 0xFF", 1, 7},                                    // starts nothing
       {"<A/>\xE2\x82", "invalid UTF-8 byte 0xE2", 1, 5},                                     // cut short
       {"<A>\r\xC0\xAF</A>", "invalid UTF-8 sequence 0xC0 0xAF: an overlong form of U+002F", 2, 1},
