@@ -71,9 +71,17 @@ void checkStandardOutput() {
 void writeErrorLine(std::initializer_list<std::string_view> texts) {
   std::array<char, 1024> line{};
   std::size_t length = 0;
-  for (const std::string_view text : texts) length += text.copy(line.data() + length, line.size() - 1 - length);
-  line[length++] = '\n';
-  std::cerr.write(line.data(), static_cast<std::streamsize>(length)).flush();
+  for (const std::string_view text : texts) length += text.size();
+  if (length < line.size()) {
+    length = 0;
+    for (const std::string_view text : texts) length += text.copy(line.data() + length, text.size());
+    line[length++] = '\n';
+    std::cerr.write(line.data(), static_cast<std::streamsize>(length));
+  } else {  // rare enough that the lines of other processes may come between its pieces
+    for (const std::string_view text : texts) std::cerr.write(text.data(), static_cast<std::streamsize>(text.size()));
+    std::cerr.put('\n');
+  }
+  std::cerr.flush();
 }
 
 int standardOutputError() {

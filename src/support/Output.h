@@ -14,8 +14,8 @@ void checkStandardOutput();
 /// Flushes standard output, and gives the `errno` of the first write that failed; 0 when all succeeded.
 int standardOutputError();
 
-/// Writes the texts as one line on standard error, in one write, cut at a kilobyte. It allocates nothing, so that
-/// a process out of memory can still say why it fails.
+/// Writes the texts as one line on standard error, in one write when the line is shorter than a kilobyte. It
+/// allocates nothing, so that a process out of memory can still say why it fails.
 void writeErrorLine(std::initializer_list<std::string_view> texts);
 
 }  // namespace trv

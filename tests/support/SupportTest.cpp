@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 
+#include "support/Output.h"
 #include "support/Print.h"
 #include "support/Types.h"
 #include "support/Util.h"
@@ -76,6 +77,15 @@ TEST(Fail, LeavesAnOptionalNumberEmpty) {
   EXPECT_EQ([]() -> std::optional<int> { return fail("id = ", 3); }(), std::nullopt);
   EXPECT_EQ([]() -> std::optional<double> { return fail("t = ", 0.5); }(), std::nullopt);
   EXPECT_EQ(output.take(), "id = 3\nt = 0.5\n");
+}
+
+TEST(ErrorLine, IsWrittenWholeHoweverLong) {
+  CapturedOutput errors(std::cerr);
+  for (const std::size_t length : {0, 1000, 5000}) {
+    const std::string value(length, 'x');
+    writeErrorLine({"value \"", value, "\" is no number"});
+    EXPECT_EQ(errors.take(), "value \"" + value + "\" is no number\n") << length;
+  }
 }
 
 }  // namespace
