@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <cerrno>
 #include <cstddef>
-#include <iostream>
 #include <new>
 #include <unordered_map>
 #include <utility>
@@ -18,6 +18,7 @@
 #include <xercesc/util/PanicHandler.hpp>
 #include <xercesc/util/SecurityManager.hpp>
 
+#include "support/Output.h"
 #include "support/Print.h"
 #include "xml/ElementTree.h"
 #include "xml/Encoding.h"
@@ -68,11 +69,18 @@ struct ThrowingPanicHandler final : PanicHandler {
   void panic(const PanicReasons reason) override { throw ToolkitPanic{reason}; }
 };
 
+/// The toolkit calls a failure of its static data an unknown reason.
+std::string panicReason(PanicHandler::PanicReasons reason) {
+  if (reason == PanicHandler::Panic_AllStaticInitErr) return "its static data could not be made";
+  return PanicHandler::getPanicReasonString(reason);
+}
+
+constexpr std::string_view outOfMemory = "out of memory";  // short enough to need no allocation
+
 /// Runs `work`, which uses the toolkit, and gives why it failed; empty when it did not. What the toolkit throws
 /// derives from no standard exception.
 template <class Work>
 std::string toolkitFailure(Work&& work) {
-  constexpr std::string_view outOfMemory = "out of memory";  // short enough to need no allocation
   // A message that cannot be made says that memory ran out.
   const auto message = [&](const auto& make) {
     try {
@@ -93,7 +101,7 @@ std::string toolkitFailure(Work&& work) {
   } catch (const std::bad_alloc&) {
     return std::string(outOfMemory);
   } catch (const ToolkitPanic& panic) {
-    return message([&] { return std::string(PanicHandler::getPanicReasonString(panic.reason)); });
+    return message([&] { return panicReason(panic.reason); });
   }
 }
 
@@ -106,6 +114,7 @@ class ToolkitMemory final : public MemoryManager {
   void* allocate(XMLSize_t size) override {
     if (void* const block = ::operator new(size, std::nothrow)) return block;
     if (void* const block = releasing ? fromReserve(size) : nullptr) return block;
+    ++refusals;
     throw OutOfMemoryException();
   }
 
@@ -116,6 +125,8 @@ class ToolkitMemory final : public MemoryManager {
   }
 
   bool releasing = false;
+  /// How many requests the heap could not meet. The toolkit may turn such a failure into a panic of its own.
+  std::size_t refusals = 0;
 
  private:
   void* fromReserve(std::size_t size) {
@@ -141,13 +152,16 @@ struct Toolkit {
   enum class State { stopped, running, broken };
 
   /// Why the toolkit cannot be used; empty when it runs.
-  std::string start() {
+  std::string_view start() {
     if (state == State::stopped) {
+      const std::size_t refusedBefore = toolkitMemory.refusals;
+      errno = 0;  // the libraries that the toolkit starts allocate from the heap itself
       problem = toolkitFailure(
           [this] { XMLPlatformUtils::Initialize(XMLUni::fgXercescDefaultLocale, nullptr, &panics, &toolkitMemory); });
+      if (!problem.empty() && (toolkitMemory.refusals != refusedBefore || errno == ENOMEM)) problem = outOfMemory;
       state = problem.empty() ? State::running : State::broken;
     }
-    return state == State::running ? "" : "the XML toolkit could not start, " + problem;
+    return state == State::running ? std::string_view() : problem;
   }
 
   State state = State::stopped;
@@ -275,23 +289,36 @@ struct Document::Content {
   GuardedParser parser{tree};
 };
 
+// Each failure is written without allocating, since memory may have run out.
 Document::Document(std::string path) : filePath(std::move(path)) {
-  const FileBytes file = readListedFile(filePath);
-  std::string problem = file.problem;
-  if (problem.empty()) {
-    fileDigest = file.digest;
-    std::string failure = toolkit.start();
-    if (failure.empty()) {
-      failure = toolkitFailure([&] {
-        content = std::make_unique<Content>();
-        problem = content->parser.read(filePath, file.bytes);
-      });
-    }
-    if (!failure.empty()) problem = trv::concat("Error parsing file: ", failure, " (", filePath, ")");
+  FileBytes file;
+  try {
+    file = readListedFile(filePath);
+  } catch (const std::bad_alloc&) {
+    trv::writeErrorLine({"Error parsing file: ", outOfMemory, " (", filePath, ")"});
+    return;
   }
-  if (problem.empty()) return;
+  if (!file.problem.empty()) {
+    trv::writeErrorLine({file.problem});
+    return;
+  }
+  fileDigest = file.digest;
+  if (const std::string_view broken = toolkit.start(); !broken.empty()) {
+    trv::writeErrorLine({"XML toolkit initialization error: ", broken});
+    return;
+  }
+  std::string problem;
+  const std::string failure = toolkitFailure([&] {
+    content = std::make_unique<Content>();
+    problem = content->parser.read(filePath, file.bytes);
+  });
+  if (failure.empty() && problem.empty()) return;
   content.reset();
-  std::cerr << problem + '\n';
+  if (failure.empty()) {
+    trv::writeErrorLine({problem});
+  } else {
+    trv::writeErrorLine({"Error parsing file: ", failure, " (", filePath, ")"});
+  }
 }
 
 std::string stopToolkit() {

@@ -1,7 +1,8 @@
 #include "xml/SXMLReader.h"
 
+#include "support/Output.h"
+
 #include <cstdlib>
-#include <iostream>
 #include <utility>
 
 namespace {
@@ -25,7 +26,7 @@ SXMLReader::SXMLReader(std::string path) : file(std::move(path)) { gotoRoot(); }
 
 void SXMLReader::gotoRoot() {
   nodeStack.clear();
-  if (!file.root()) std::cerr << "empty XML document (" + file.path() + ")\n";
+  if (!file.root()) trv::writeErrorLine({"empty XML document (", file.path(), ")"});
 }
 
 bool SXMLReader::gotoNode(std::string_view path) {
