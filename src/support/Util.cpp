@@ -24,6 +24,8 @@ std::optional<Number> extract(std::string_view text) {
   }
   std::istringstream in{std::string(text)};
   in.imbue(std::locale::classic());
+  // An extraction that runs out of memory would otherwise pass for text that is no number.
+  in.exceptions(std::ios::badbit);
   if (in >> value) return value;
   return std::nullopt;
 }

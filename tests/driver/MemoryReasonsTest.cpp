@@ -4,24 +4,29 @@
 
 #include <algorithm>
 #include <atomic>
+#include <numeric>
 #include <thread>
 
 #include "testing/FailingAllocations.h"
 #include "testing/ProgramRun.h"
+#include "testing/ScratchDirectory.h"
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
 /// Runs `check` on a one-process run of the example for each point, with the allocation at that point failing
-/// alone, several runs at a time.
+/// alone, several runs at a time; with a symbol prefix `within`, of the allocations made through those functions.
 template <class Check>
-void forEachFailingAllocation(const std::vector<long>& points, const Check& check) {
+void forEachFailingAllocation(const std::vector<long>& points, const Check& check, const std::string& within = "") {
   const Case sound = Case::example();
   std::atomic<std::size_t> next = 0;
   const auto work = [&] {
     for (std::size_t i = 0; (i = next++) < points.size();) {
-      const ProgramRun run = runCase(sound, {.wrapped = {{0, failingAllocations(points[i], true)}}});
+      const ProgramRun run = runCase(sound, {.wrapped = {{0, failingAllocations(points[i], true, "", within)}}});
       check(points[i], run);
     }
   };
@@ -49,6 +54,33 @@ TEST(OutOfMemory, AsTheXmlToolkitStartsIsTheReasonGiven) {
         << "allocation " << at;
   });
   EXPECT_GT(startsFailed, 0) << "no allocation of the toolkit's start failed";
+}
+
+// A conversion that runs out of memory must not take a sound number for text that is no number.
+TEST(OutOfMemory, AsANumberIsReadIsTheReasonGiven) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizer brings an allocator of its own";
+#endif
+  const std::string conversions = "_ZN4Util";
+  const TemporaryDirectory scratch;
+  const std::string report = scratch.path / "allocations";
+  const ProgramRun reference =
+      runCase(Case::example(), {.wrapped = {{0, failingAllocations(-1, false, report, conversions)}}});
+  ASSERT_EQ(reference.status, 0) << reference.errors;
+  const long allocations = std::stol(readFile(report));
+  ASSERT_GT(allocations, 10) << "the conversions' allocations are not counted";
+
+  std::vector<long> points(allocations);
+  std::iota(points.begin(), points.end(), 1);
+  forEachFailingAllocation(
+      points,
+      [&](long at, const ProgramRun& run) {
+        EXPECT_EQ(endingFault(run), "") << "allocation " << at;
+        if (run.status == 0) return;
+        EXPECT_EQ(run.errors, "out of memory: std::bad_alloc\n") << "allocation " << at;
+        EXPECT_THAT(run.out.at(0), Not(Contains(HasSubstr("Invalid format")))) << "allocation " << at;
+      },
+      conversions);
 }
 
 }  // namespace

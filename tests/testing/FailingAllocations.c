@@ -4,6 +4,8 @@
  *   FAIL_AT=N             fails the Nth allocation so counted, and every one after it
  *   FAIL_ONCE=1           fails only one: the Nth, or the first after it that may fail
  *   FAIL_REPORT=PATH      writes the count on PATH when the process ends by itself, having opened NAME
+ *   FAIL_WITHIN=PREFIX    counts only the allocations made through a function of the program whose symbol (as the
+ *                         compiler writes it) begins with PREFIX
  *
  * An allocation made inside MPI never fails: there the library crashes or aborts by design, out of the program's
  * reach. Inside MPI is any call through a function of the program whose name begins with MPI_ or PMPI_ (the
@@ -33,8 +35,12 @@ enum { mostRanges = 8192, deepest = 64 };
 struct Range {
   uintptr_t start, end;
 };
-static struct Range mpiRanges[mostRanges];
-static int rangeCount;
+struct Ranges {
+  struct Range ranges[mostRanges];
+  int count;
+};
+static struct Ranges mpi, within;
+static const char *withinPrefix;
 
 static int ready, counting, once, failedOnce, inside;
 static long count, failAt = -1;
@@ -53,8 +59,19 @@ static int exeBias(struct dl_phdr_info *info, size_t size, void *bias) {
   return 1; /* the program comes first */
 }
 
-/* The functions of the program that are MPI's entry points, from its symbol table. */
-static void findMpiRanges(void) {
+static int isMpi(const char *name) { return strncmp(name, "MPI_", 4) == 0 || strncmp(name, "PMPI_", 5) == 0; }
+
+static int isWithin(const char *name) {
+  return withinPrefix && strncmp(name, withinPrefix, strlen(withinPrefix)) == 0;
+}
+
+static void add(struct Ranges *set, uintptr_t start, uintptr_t size) {
+  if (set->count < mostRanges) set->ranges[set->count++] = (struct Range){start, start + size};
+}
+
+/* The functions of the program that are MPI's entry points, and those that FAIL_WITHIN names, from its symbol
+ * table. */
+static void findRanges(void) {
   const int file = nextOpen("/proc/self/exe", O_RDONLY | O_CLOEXEC);
   struct stat status;
   if (file < 0 || fstat(file, &status) != 0) return;
@@ -70,25 +87,36 @@ static void findMpiRanges(void) {
     const Elf64_Sym *symbols = (const Elf64_Sym *)(image + sections[s].sh_offset);
     const char *names = (const char *)(image + sections[sections[s].sh_link].sh_offset);
     const size_t symbolCount = sections[s].sh_size / sizeof(Elf64_Sym);
-    for (size_t i = 0; i < symbolCount && rangeCount < mostRanges; ++i) {
+    for (size_t i = 0; i < symbolCount; ++i) {
       const char *name = names + symbols[i].st_name;
       if (ELF64_ST_TYPE(symbols[i].st_info) != STT_FUNC || symbols[i].st_size == 0) continue;
-      if (strncmp(name, "MPI_", 4) != 0 && strncmp(name, "PMPI_", 5) != 0) continue;
-      const uintptr_t start = bias + symbols[i].st_value;
-      mpiRanges[rangeCount++] = (struct Range){start, start + symbols[i].st_size};
+      if (isMpi(name)) add(&mpi, bias + symbols[i].st_value, symbols[i].st_size);
+      if (isWithin(name)) add(&within, bias + symbols[i].st_value, symbols[i].st_size);
     }
   }
-  qsort(mpiRanges, (size_t)rangeCount, sizeof mpiRanges[0], byStart);
+  qsort(mpi.ranges, (size_t)mpi.count, sizeof mpi.ranges[0], byStart);
+  qsort(within.ranges, (size_t)within.count, sizeof within.ranges[0], byStart);
 }
 
-static int inMpiRange(uintptr_t address) {
-  int low = 0, high = rangeCount;
+static int inRange(const struct Ranges *set, uintptr_t address) {
+  int low = 0, high = set->count;
   while (low < high) {
     const int middle = (low + high) / 2;
-    if (mpiRanges[middle].end <= address) low = middle + 1;
+    if (set->ranges[middle].end <= address) low = middle + 1;
     else high = middle;
   }
-  return low < rangeCount && mpiRanges[low].start <= address;
+  return low < set->count && set->ranges[low].start <= address;
+}
+
+/* Whether the allocation is made through one of the functions that FAIL_WITHIN names; always, without it. */
+static int insideWithin(void) {
+  if (!withinPrefix) return 1;
+  void *frames[deepest];
+  const int depth = backtrace(frames, deepest);
+  for (int i = 0; i < depth; ++i) {
+    if (inRange(&within, (uintptr_t)frames[i])) return 1;
+  }
+  return 0;
 }
 
 static int insideMpi(void) {
@@ -96,7 +124,7 @@ static int insideMpi(void) {
   const int depth = backtrace(frames, deepest);
   for (int i = 0; i < depth; ++i) {
     const uintptr_t address = (uintptr_t)frames[i];
-    if (inMpiRange(address)) return 1;
+    if (inRange(&mpi, address)) return 1;
     Dl_info info;
     if (dladdr(frames[i], &info) && info.dli_fname &&
         (strstr(info.dli_fname, "libuc") || strstr(info.dli_fname, "libhwloc") || strstr(info.dli_fname, "libmpi"))) {
@@ -115,7 +143,8 @@ __attribute__((constructor)) static void setUp(void) {
   once = getenv("FAIL_ONCE") != NULL;
   trigger = getenv("FAIL_AFTER_OPEN");
   counting = trigger == NULL;
-  findMpiRanges();
+  withinPrefix = getenv("FAIL_WITHIN");
+  findRanges();
   void *frame;
   backtrace(&frame, 1); /* its first call loads the unwinder */
   ready = 1;
@@ -123,6 +152,10 @@ __attribute__((constructor)) static void setUp(void) {
 
 static int fails(void) {
   if (!ready || inside || !counting) return 0;
+  inside = 1;
+  const int counted = insideWithin();
+  inside = 0;
+  if (!counted) return 0;
   ++count;
   if (failAt < 0 || count < failAt || (once && failedOnce)) return 0;
   inside = 1;
