@@ -10,6 +10,7 @@
 #include <iostream>
 #include <limits>
 #include <numeric>
+#include <string_view>
 
 #include "support/Print.h"
 
@@ -18,6 +19,9 @@ namespace {
 
 /// A process needs a communicator for each of its levels, and MPICH has about 2000 to give.
 constexpr int mostLevels = 1000;
+
+/// What some editors write at the start of a file that they save as UTF-8.
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 /// The words of the level file, each with the line on which it stands.
 class Words {
@@ -146,6 +150,13 @@ std::optional<ProcessTree> readProcessTree(const std::string& fileName, int proc
   const std::string noLevels = "InitializerRoot->GetNumberOfLevels(): Number of levels is less than or equal to zero";
   if (first.empty()) return refuse(noLevels, fileName, 0, "there is no number of levels");
   const auto levels = integerOf(first);
+  if (!levels && first.starts_with(byteOrderMark)) {
+    // The mark cannot be seen, so the author's line names it.
+    return refuse(concat(fileName, ": the number of levels is \"", first, "\", expected an integer"), fileName,
+                  words.line,
+                  concat("the number of levels is \"", first.substr(byteOrderMark.size()),
+                         "\" after a UTF-8 byte-order mark, expected an integer without the mark"));
+  }
   if (!levels) return refuseAt(fileName, words.line, "the number of levels is \"", first, "\", expected an integer");
   if (*levels < 1) {
     return refuse(noLevels, fileName, words.line,

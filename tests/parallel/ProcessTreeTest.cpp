@@ -28,6 +28,7 @@ TEST(LevelFile, IgnoresLayoutAndWhatFollowsTheSizes) {
 // The system's line on standard output, and the author's, which says where, on standard error.
 TEST(LevelFile, IsRefusedWithOneLine) {
   const std::string noLevels = "InitializerRoot->GetNumberOfLevels(): Number of levels is less than or equal to zero";
+  const std::string byteOrderMark = "\xEF\xBB\xBF";
   const struct {
     std::string content, line, where;
   } cases[] = {
@@ -35,6 +36,10 @@ TEST(LevelFile, IsRefusedWithOneLine) {
       {"-1 4", noLevels, "levels, line 1: the number of levels is \"-1\", expected an integer of at least 1"},
       {"two 2 2", "levels: the number of levels is \"two\", expected an integer",
        "levels, line 1: the number of levels is \"two\", expected an integer"},
+      // The mark cannot be seen, so the author's line names it; the system's line keeps the bytes as they are.
+      {byteOrderMark + "4 1 1 2 2", "levels: the number of levels is \"" + byteOrderMark + "4\", expected an integer",
+       "levels, line 1: the number of levels is \"4\" after a UTF-8 byte-order mark, expected an integer without the "
+       "mark"},
       {"2147483647 4", "levels: 2147483647 levels are more than the limit of 1000",
        "levels, line 1: 2147483647 levels are more than the limit of 1000"},
       {"3 2 2", "levels: 3 levels need 3 sizes, found 2", "levels: 3 levels need 3 sizes, found 2"},
