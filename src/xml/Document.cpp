@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
-#include <cerrno>
 #include <cstddef>
 #include <new>
 #include <unordered_map>
@@ -155,10 +154,9 @@ struct Toolkit {
   std::string_view start() {
     if (state == State::stopped) {
       const std::size_t refusedBefore = toolkitMemory.refusals;
-      errno = 0;  // the libraries that the toolkit starts allocate from the heap itself
       problem = toolkitFailure(
           [this] { XMLPlatformUtils::Initialize(XMLUni::fgXercescDefaultLocale, nullptr, &panics, &toolkitMemory); });
-      if (!problem.empty() && (toolkitMemory.refusals != refusedBefore || errno == ENOMEM)) problem = outOfMemory;
+      if (!problem.empty() && toolkitMemory.refusals != refusedBefore) problem = outOfMemory;
       state = problem.empty() ? State::running : State::broken;
     }
     return state == State::running ? std::string_view() : problem;
