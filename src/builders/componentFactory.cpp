@@ -1,5 +1,10 @@
 #include "builders/componentFactory.h"
 
+#include <algorithm>
+#include <array>
+#include <span>
+#include <utility>
+
 #include "components/algorithms/BlockAlgorithms.h"
 #include "components/algorithms/KernelAlgorithms.h"
 #include "components/group/Allocation.h"
@@ -26,20 +31,35 @@
 namespace trv {
 namespace {
 
+// The tables are constants, sorted by code. One that allocated would be built before `main`, where memory that ran
+// out would end the process with no word of why.
 template <class Base>
-using Table = std::map<int, std::unique_ptr<Base> (*)()>;
+struct Row {
+  int code;
+  std::unique_ptr<Base> (*make)();
+};
 
 template <class Class, class Base>
 std::unique_ptr<Base> make() {
   return std::make_unique<Class>();
 }
 
-const Table<kernelAlgth> kernelAlgorithms = {
+/// The rows, whose codes must rise for the lookup to find them: a table whose codes do not rise does not compile.
+template <class Base, std::size_t size>
+consteval std::array<Row<Base>, size> table(Row<Base> (&&rows)[size]) {
+  const auto sorted = std::to_array(std::move(rows));
+  if (std::ranges::adjacent_find(sorted, std::ranges::greater_equal{}, &Row<Base>::code) != sorted.end()) {
+    throw "the codes of a table do not rise";
+  }
+  return sorted;
+}
+
+constexpr auto kernelAlgorithms = table<kernelAlgth>({
     {0, make<kernelAlgth_0>},
     {1, make<kernelAlgth_F1>},
-};
+});
 
-const Table<blockAlgth> blockAlgorithms = {
+constexpr auto blockAlgorithms = table<blockAlgth>({
     {0, make<blockAlgth_0>},
     {1, make<blockAlgth_1>},
     {2, make<blockAlgth_2>},
@@ -50,26 +70,26 @@ const Table<blockAlgth> blockAlgorithms = {
     {7, make<blockAlgth_4_F1_ComputeMechanicalDiffusion>},
     {8, make<blockAlgth_5_F1_ComputeNewDeltat>},
     {9, make<blockAlgth_0_F2_RecordDatas>},
-};
+});
 
-const Table<Solver> solvers = {
+constexpr auto solvers = table<Solver>({
     {0, make<Solver>},
     {1, make<Solver_Cponto>},
     {2, make<Solver_CK>},
     {3, make<Solver_UK>},
-};
+});
 
-const Table<gVectorField> globalFields = {
+constexpr auto globalFields = table<gVectorField>({
     {gVectorField::scalarKind, make<gVectorField_Scalar>},
     {gVectorField::vectorKind, make<gVectorField_Vector>},
-};
+});
 
-const Table<gVectorField> matrixFields = {
+constexpr auto matrixFields = table<gVectorField>({
     {gVectorField::sparseSubType, make<gVectorField_sMatrix>},
-};
+});
 
 // `WeakForm::make` leaves itself with the form, which needs it to make its children.
-const Table<WeakForm> groupLevelForms = {
+constexpr auto groupLevelForms = table<WeakForm>({
     {0, WeakForm::make<WF_gPhenCpteSizes>},
     {1, WeakForm::make<WF_gPhenAllocGvf>},
     {2, WeakForm::make<WF_gPhenDotProd>},
@@ -107,20 +127,28 @@ const Table<WeakForm> groupLevelForms = {
     {34, WeakForm::make<WF_gPhenblasAddVec1>},
     {35, WeakForm::make<WF_gPhenblasAddVec2>},
     {36, WeakForm::make<WF_gPhenblasMvaxpy1>},
-};
+});
 
-const Table<WeakForm> solidForms = {
-    {0, WeakForm::make<WF_PhenInitVec>},          {1, WeakForm::make<WF_PhenComputeK>},
-    {2, WeakForm::make<WF_PhenComputeF1>},        {3, WeakForm::make<WF_PhenComputeF2>},
-    {4, WeakForm::make<WF_PhenComputeF3>},        {5, WeakForm::make<WF_PhenComputeGradientU>},
-    {6, WeakForm::make<WF_PhenComputeSigma>},     {7, WeakForm::make<WF_PhenComputeSq>},
-    {8, WeakForm::make<WF_PhenPlast1>},           {9, WeakForm::make<WF_PhenPlast2>},
-    {10, WeakForm::make<WF_PhenPlast3>},          {11, WeakForm::make<WF_PhenComputeTrace>},
-    {12, WeakForm::make<WF_PhenComputeDeltatp1>}, {13, WeakForm::make<WF_PhenComputeNewDeltatp1>},
-    {14, WeakForm::make<WF_PhenIBC_KF>},          {15, WeakForm::make<WF_Phen1Init_All>},
-};
+constexpr auto solidForms = table<WeakForm>({
+    {0, WeakForm::make<WF_PhenInitVec>},
+    {1, WeakForm::make<WF_PhenComputeK>},
+    {2, WeakForm::make<WF_PhenComputeF1>},
+    {3, WeakForm::make<WF_PhenComputeF2>},
+    {4, WeakForm::make<WF_PhenComputeF3>},
+    {5, WeakForm::make<WF_PhenComputeGradientU>},
+    {6, WeakForm::make<WF_PhenComputeSigma>},
+    {7, WeakForm::make<WF_PhenComputeSq>},
+    {8, WeakForm::make<WF_PhenPlast1>},
+    {9, WeakForm::make<WF_PhenPlast2>},
+    {10, WeakForm::make<WF_PhenPlast3>},
+    {11, WeakForm::make<WF_PhenComputeTrace>},
+    {12, WeakForm::make<WF_PhenComputeDeltatp1>},
+    {13, WeakForm::make<WF_PhenComputeNewDeltatp1>},
+    {14, WeakForm::make<WF_PhenIBC_KF>},
+    {15, WeakForm::make<WF_Phen1Init_All>},
+});
 
-const Table<WeakForm> diffusionForms = {
+constexpr auto diffusionForms = table<WeakForm>({
     {0, WeakForm::make<WF_PhenRcvrSclr>},
     {1, WeakForm::make<WF_PhenSclrDtToPrt>},
     {2, WeakForm::make<WF_PhenComputeB1>},
@@ -135,31 +163,34 @@ const Table<WeakForm> diffusionForms = {
     {11, WeakForm::make<WF_PhenIBC_MG>},
     {12, WeakForm::make<WF_PhenIBC_MG1>},
     {13, WeakForm::make<WF_Phen3Init_All>},
-};
+});
 
-const Table<WeakForm> recordingForms = {
-    {0, WeakForm::make<WF_PhenRcvrSclr2>}, {1, WeakForm::make<WF_PhenSclrDtToPrt2>},
-    {2, WeakForm::make<WF_PhenRecMesh>},   {3, WeakForm::make<WF_PhenRecCn>},
-    {4, WeakForm::make<WF_PhenRecUn>},     {5, WeakForm::make<WF_PhenRect1deltat>},
-};
+constexpr auto recordingForms = table<WeakForm>({
+    {0, WeakForm::make<WF_PhenRcvrSclr2>},
+    {1, WeakForm::make<WF_PhenSclrDtToPrt2>},
+    {2, WeakForm::make<WF_PhenRecMesh>},
+    {3, WeakForm::make<WF_PhenRecCn>},
+    {4, WeakForm::make<WF_PhenRecUn>},
+    {5, WeakForm::make<WF_PhenRect1deltat>},
+});
 
-const Table<PhenParameter> solidParameters = {
+constexpr auto solidParameters = table<PhenParameter>({
     {0, make<PhenParameter>},
     {1, make<pP_Tstep0>},
     {2, make<pP_KHard>},
     {3, make<pP_ElasticTensor>},
-};
+});
 
-const Table<PhenParameter> diffusionParameters = {
+constexpr auto diffusionParameters = table<PhenParameter>({
     {0, make<PhenParameter>},
     {1, make<pP_Tstep1>},
     {2, make<pP_AMechanical>},
     {3, make<pP_Diffusion>},
-};
+});
 
-const Table<PhenParameter> recordingParameters = {
+constexpr auto recordingParameters = table<PhenParameter>({
     {0, make<PhenParameter>},
-};
+});
 
 // The phenomenon codes.
 constexpr int groupLevel = 0;
@@ -167,46 +198,64 @@ constexpr int solid = 1;
 constexpr int diffusion = 2;
 constexpr int recording = 3;
 
-const std::map<int, Table<PhenParameter>> parameterSets = {
-    {solid, solidParameters},
-    {diffusion, diffusionParameters},
-    {recording, recordingParameters},
+struct ParameterSets {
+  int phenCode;
+  std::span<const Row<PhenParameter>> rows;
 };
 
-const Table<GeomMeshGenerator> geomMeshGenerators = {
+constexpr std::array parameterSets = {
+    ParameterSets{solid, solidParameters},
+    ParameterSets{diffusion, diffusionParameters},
+    ParameterSets{recording, recordingParameters},
+};
+
+constexpr auto geomMeshGenerators = table<GeomMeshGenerator>({
     {0, make<GeomMeshGenerator>},
     {1, make<geomMeshGen_Tri>},
-};
+});
 
-const Table<PhenMeshGenerator> phenMeshGenerators = {
+constexpr auto phenMeshGenerators = table<PhenMeshGenerator>({
     {0, make<PhenMeshGenerator>},
     {1, make<phenMeshGen_Tri>},
-};
+});
 
-const Table<IntegMethd> integrationMethods = {
+constexpr auto integrationMethods = table<IntegMethd>({
     {0, make<IntegMethd>},
-};
+});
 
 /// For a code that `table` lacks, the line is the items of `unknown` and then the code.
-template <class Base, class... Items>
-std::unique_ptr<Base> build(const Table<Base>& table, int code, const Items&... unknown) {
-  const auto row = table.find(code);
-  if (row == table.end()) return fail(unknown..., code);
-  return row->second();
+template <class Table, class... Items>
+auto build(const Table& table, int code, const Items&... unknown) -> decltype(std::ranges::begin(table)->make()) {
+  const auto row = std::ranges::lower_bound(table, code, {}, &std::ranges::range_value_t<Table>::code);
+  if (row == std::ranges::end(table) || row->code != code) return fail(unknown..., code);
+  return row->make();
 }
 
 std::unique_ptr<WeakForm> buildForm(const componentFactory::FormTables& tables, int phenCode, int formCode,
                                     const char* operation) {
   const auto* table = lookUp(tables, phenCode);
   if (!table) return fail("Unknown Phenomenon code - ", operation, " - code = ", phenCode);
-  return build(*table, formCode, "Unknown WeakForm code - ", operation, " - phenCd = ", phenCode, ", wfCd = ");
+  const auto row = table->find(formCode);
+  if (row == table->end()) {
+    return fail("Unknown WeakForm code - ", operation, " - phenCd = ", phenCode, ", wfCd = ", formCode);
+  }
+  return row->second();
+}
+
+/// The forms of a table, in the form in which a test may add to them.
+template <std::size_t size>
+std::map<int, WeakForm::Maker> formsOf(const std::array<Row<WeakForm>, size>& rows) {
+  std::map<int, WeakForm::Maker> forms;
+  for (const auto& [code, make] : rows) forms.emplace(code, make);
+  return forms;
 }
 
 }  // namespace
 
 componentFactory::componentFactory()
-    : groupForms{{groupLevel, groupLevelForms}},
-      phenomenonForms{{solid, solidForms}, {diffusion, diffusionForms}, {recording, recordingForms}} {}
+    : groupForms{{groupLevel, formsOf(groupLevelForms)}},
+      phenomenonForms{
+          {solid, formsOf(solidForms)}, {diffusion, formsOf(diffusionForms)}, {recording, formsOf(recordingForms)}} {}
 
 std::unique_ptr<kernelAlgth> componentFactory::buildKernelAlgorithm(int code) const {
   return build(kernelAlgorithms, code, "Unknown kernelAlgth code - componentFactory::buildKernelAlgorithm - code = ");
@@ -237,11 +286,12 @@ std::unique_ptr<WeakForm> componentFactory::buildWeakForm(int phenCode, int form
 }
 
 std::unique_ptr<PhenParameter> componentFactory::buildPhenParam(int phenCode, int paramCode) const {
-  const std::string unknown = concat("Unknown Phenomenon code - componentFactory::buildPhenParam - phenCd = ", phenCode,
-                                     phenCode == diffusion ? ", paramCode =  " : ", ParamCode =  ");
-  const auto* table = lookUp(parameterSets, phenCode);
-  if (!table) return fail(unknown, paramCode);
-  auto set = build(*table, paramCode, unknown);
+  // Printed piece by piece: a line made in a string first would be cut where memory ran out.
+  const char* const unknown = "Unknown Phenomenon code - componentFactory::buildPhenParam - phenCd = ";
+  const char* const paramName = phenCode == diffusion ? ", paramCode =  " : ", ParamCode =  ";
+  const auto sets = std::ranges::find(parameterSets, phenCode, &ParameterSets::phenCode);
+  if (sets == parameterSets.end()) return fail(unknown, phenCode, paramName, paramCode);
+  auto set = build(sets->rows, paramCode, unknown, phenCode, paramName);
   if (set) set->paramCode = paramCode;
   return set;
 }
