@@ -1,12 +1,15 @@
 #include "driver/Program.h"
 
 #include <mpi.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <string_view>
@@ -28,7 +31,7 @@ namespace {
 
 void report(const std::exception& error) {
   if (const auto* badNumber = dynamic_cast<const Util::FormatError*>(&error)) {
-    std::cerr << concat(error.what(), '\n', badNumber->explanation(), '\n');
+    writeErrorLine({error.what(), "\n", badNumber->explanation()});
   } else {
     writeErrorLine({dynamic_cast<const std::bad_alloc*>(&error) ? "out of memory: " : "", error.what()});
   }
@@ -137,10 +140,44 @@ bool run(int timedRuns) {
 
 /// Ends the other processes too, which may be waiting for this one at any message.
 void abortAll(ExitStatus status) {
-  std::cout.flush();
   // The launcher drops the output that it has not read when it hears of the abort, and with it the reason.
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   MPI::COMM_WORLD.Abort(status);
+}
+
+/// Whether the launcher started other processes with this one. It tells each process how many in its environment;
+/// a process started by hand is alone.
+bool othersStartedWithThis() {
+  const char* const size = std::getenv("PMI_SIZE");
+  if (!size) return false;
+  int processes = 0;
+  std::from_chars(size, size + std::strlen(size), processes);
+  return processes > 1;
+}
+
+/// Ends a process that ran out of memory before MPI started. The streams may be half set up, so the line goes
+/// straight to the descriptor. The other processes would wait for this one as MPI starts, for ever: it starts MPI
+/// to end them too, unless memory is too short for that, when MPI itself fails.
+ExitStatus endBeforeMpi(const std::bad_alloc& error) {
+  std::array<char, 256> line{};
+  std::size_t length = 0;
+  for (const std::string_view text : {std::string_view("out of memory: "), std::string_view(error.what())}) {
+    length += text.copy(line.data() + length, line.size() - 1 - length);
+  }
+  line[length++] = '\n';
+  for (std::size_t written = 0; written < length;) {
+    const ssize_t count = write(STDERR_FILENO, line.data() + written, length - written);
+    if (count >= 0) {
+      written += static_cast<std::size_t>(count);
+    } else if (errno != EINTR) {
+      break;
+    }
+  }
+  if (othersStartedWithThis()) {
+    MPI::Init();
+    abortAll(buildFailed);
+  }
+  return buildFailed;
 }
 
 /// Whether what this process printed reached its standard output; says why not on standard error.
@@ -160,8 +197,12 @@ ExitStatus runStatus(ExitStatus status) {
 }  // namespace
 
 ExitStatus runProgram(void (*setKernelFlag)(Simulator&), int timedRuns) {
-  std::ios::sync_with_stdio(false);  // a line is then one write, and the processes' lines do not cut into each other
-  checkStandardOutput();
+  try {
+    std::ios::sync_with_stdio(false);  // a line is then one write, and the processes' lines do not cut into each other
+    checkStandardOutput();
+  } catch (const std::bad_alloc& error) {
+    return endBeforeMpi(error);
+  }
   MPI::Init();
   MPI::COMM_WORLD.Set_errhandler(MPI::ERRORS_THROW_EXCEPTIONS);
   xml::showWarnings(worldRank() == 0);  // every process reads the same files
@@ -181,11 +222,12 @@ ExitStatus runProgram(void (*setKernelFlag)(Simulator&), int timedRuns) {
     MPI::Finalize();
     return status;
   } catch (MPI::Exception& error) {
-    std::cerr << concat("MPI error: ", error.Get_error_string(), '\n');
+    writeErrorLine({"MPI error: ", error.Get_error_string()});
   } catch (const std::exception& error) {
     report(error);
   }
   if (status == succeeded) status = runFailed;
+  std::cout.flush();
   abortAll(status);
   return status;
 }

@@ -14,7 +14,11 @@
 
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
 using testing::Each;
+using testing::IsEmpty;
+using testing::StartsWith;
 using trv::concat;
 
 /// Without the line of the time, which differs from run to run.
@@ -72,6 +76,61 @@ TEST(OutOfMemory, OnOneProcessOfFourEndsTheRunWithATrueStatus) {
     };
     std::vector<std::jthread> workers(std::max(1U, std::thread::hardware_concurrency() / sound.processes));
     for (auto& worker : workers) worker = std::jthread(work);
+  }
+}
+
+/// A run of a process by itself, without the launcher, that preloads the library with these options.
+RunOptions byItselfFailing(const std::string& options) {
+  return {.launcher = false, .beforeRun = "export " + failingEnvironment(options)};
+}
+
+// Those of the program's objects that are built before `main` allocate nothing, where memory that ran out would end
+// the process with no word of ours.
+TEST(OutOfMemory, BeforeMainChangesNothing) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizer brings an allocator of its own";
+#endif
+  const Case sound = Case::example();
+  const ProgramRun reference = runCase(sound, {.launcher = false});
+  ASSERT_EQ(reference.status, 0) << reference.errors;
+  // All of them fail, and so do those of the C library that they call (to register destructors, say).
+  const ProgramRun run = runCase(sound, byItselfFailing("FAIL_BEFORE_MAIN=1"));
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.errors, "");
+  EXPECT_EQ(untimed(run.out[0]), untimed(reference.out[0]));
+}
+
+// Where no process tree is built yet, or an MPI call fails for want of memory, the run ends at once with status 2,
+// and the reason is a whole line.
+TEST(OutOfMemory, BeforeMpiOrInAnMpiCallEndsTheRunWithItsWholeReason) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizer brings an allocator of its own";
+#endif
+  const std::string outOfMemory = "out of memory: std::bad_alloc";
+  struct Row {
+    std::string what;
+    Case input;
+    RunOptions options;
+    testing::Matcher<const Lines&> errors;
+  };
+  // Those made through `runProgram` fail, from the first, which it makes before MPI starts. In an MPI call, the
+  // call's first allocation fails, and every one of the program's after it.
+  const std::string program = "FAIL_WITHIN=_ZN3trv10runProgram";
+  const Row table[] = {
+      {"before MPI, by itself", Case::example(), byItselfFailing(program), testing::ElementsAre(outOfMemory)},
+      // The others would wait for it as MPI starts.
+      {"before MPI, one of four",
+       Case::example({1, 1, 2, 2}),
+       {.wrapped = {{2, "env " + failingEnvironment(program)}}},
+       Contains(outOfMemory)},
+      {"as a communicator is made", Case::example(), byItselfFailing("FAIL_IN_MPI=PMPI_Comm_create"),
+       AllOf(Contains("MPI error: Other MPI error, error stack:"), Contains(StartsWith("Abort(2) on node 0 ")))},
+  };
+  for (const auto& [what, input, options, errors] : table) {
+    const ProgramRun run = runCase(input, options);
+    EXPECT_EQ(run.status, 2) << what << '\n' << run.errors;
+    EXPECT_THAT(splitLines(run.errors), errors) << what;
+    EXPECT_THAT(run.out, Each(IsEmpty())) << what;
   }
 }
 

@@ -6,10 +6,16 @@
  *   FAIL_REPORT=PATH      writes the count on PATH when the process ends by itself, having opened NAME
  *   FAIL_WITHIN=PREFIX    counts only the allocations made through a function of the program whose symbol (as the
  *                         compiler writes it) begins with PREFIX
+ *   FAIL_IN_MPI=NAME      counts the allocations from the first that MPI's function NAME makes on, in place of
+ *                         FAIL_AFTER_OPEN; with FAIL_AT=1 that one fails too, so that MPI gives an error
+ *   FAIL_BEFORE_MAIN=1    counts only the allocations that the program's own code (but _start) makes before main()
+ *                         begins: those of its static initialisers
  *
- * An allocation made inside MPI never fails: there the library crashes or aborts by design, out of the program's
- * reach. Inside MPI is any call through a function of the program whose name begins with MPI_ or PMPI_ (the
- * library may be linked in), or through a shared library of MPI's transport.
+ * Other than that one, an allocation made inside MPI never fails: there the library crashes or aborts by design,
+ * out of the program's reach. Inside MPI is any call through a function of the program whose name begins with MPI_ or
+ * PMPI_ (the library may be linked in), or through a shared library of MPI's transport. The names come from the
+ * program's symbol table: in a program without one, such as the shell that starts the program, only FAIL_AFTER_OPEN
+ * counts.
  */
 #define _GNU_SOURCE
 #include <dlfcn.h>
@@ -39,8 +45,9 @@ struct Ranges {
   struct Range ranges[mostRanges];
   int count;
 };
-static struct Ranges mpi, within;
-static const char *withinPrefix;
+static struct Ranges mpi, within, mpiToFail, code, start;
+static const char *withinPrefix, *mpiToFailName;
+static int beforeMain, mainBegun;
 
 static int ready, counting, once, failedOnce, inside;
 static long count, failAt = -1;
@@ -53,9 +60,20 @@ static int byStart(const void *a, const void *b) {
   return x->start < y->start ? -1 : x->start > y->start;
 }
 
+static void add(struct Ranges *set, uintptr_t start, uintptr_t size) {
+  if (set->count < mostRanges) set->ranges[set->count++] = (struct Range){start, start + size};
+}
+
+/* The program's bias, and the segments of its code. */
 static int exeBias(struct dl_phdr_info *info, size_t size, void *bias) {
   (void)size;
   *(uintptr_t *)bias = info->dlpi_addr;
+  for (int i = 0; i < info->dlpi_phnum; ++i) {
+    const ElfW(Phdr) *segment = &info->dlpi_phdr[i];
+    if (segment->p_type == PT_LOAD && (segment->p_flags & PF_X)) {
+      add(&code, info->dlpi_addr + segment->p_vaddr, segment->p_memsz);
+    }
+  }
   return 1; /* the program comes first */
 }
 
@@ -65,12 +83,8 @@ static int isWithin(const char *name) {
   return withinPrefix && strncmp(name, withinPrefix, strlen(withinPrefix)) == 0;
 }
 
-static void add(struct Ranges *set, uintptr_t start, uintptr_t size) {
-  if (set->count < mostRanges) set->ranges[set->count++] = (struct Range){start, start + size};
-}
-
-/* The functions of the program that are MPI's entry points, and those that FAIL_WITHIN names, from its symbol
- * table. */
+/* The functions of the program that are MPI's entry points, those that FAIL_WITHIN and FAIL_IN_MPI name, and
+ * _start, from its symbol table. */
 static void findRanges(void) {
   const int file = nextOpen("/proc/self/exe", O_RDONLY | O_CLOEXEC);
   struct stat status;
@@ -92,8 +106,13 @@ static void findRanges(void) {
       if (ELF64_ST_TYPE(symbols[i].st_info) != STT_FUNC || symbols[i].st_size == 0) continue;
       if (isMpi(name)) add(&mpi, bias + symbols[i].st_value, symbols[i].st_size);
       if (isWithin(name)) add(&within, bias + symbols[i].st_value, symbols[i].st_size);
+      if (mpiToFailName && strcmp(name, mpiToFailName) == 0) {
+        add(&mpiToFail, bias + symbols[i].st_value, symbols[i].st_size);
+      }
+      if (strcmp(name, "_start") == 0) add(&start, bias + symbols[i].st_value, symbols[i].st_size);
     }
   }
+  if (start.count == 0) code.count = 0; /* without symbols, its code cannot be told from _start */
   qsort(mpi.ranges, (size_t)mpi.count, sizeof mpi.ranges[0], byStart);
   qsort(within.ranges, (size_t)within.count, sizeof within.ranges[0], byStart);
 }
@@ -115,6 +134,18 @@ static int insideWithin(void) {
   const int depth = backtrace(frames, deepest);
   for (int i = 0; i < depth; ++i) {
     if (inRange(&within, (uintptr_t)frames[i])) return 1;
+  }
+  return 0;
+}
+
+/* Whether the allocation is made by a static initialiser: by the program's own code, before main(). */
+static int byStaticInitialiser(void) {
+  if (mainBegun) return 0;
+  void *frames[deepest];
+  const int depth = backtrace(frames, deepest);
+  for (int i = 0; i < depth; ++i) {
+    const uintptr_t address = (uintptr_t)frames[i];
+    if (inRange(&code, address) && !inRange(&start, address)) return 1;
   }
   return 0;
 }
@@ -142,18 +173,38 @@ __attribute__((constructor)) static void setUp(void) {
   if (at) failAt = atol(at);
   once = getenv("FAIL_ONCE") != NULL;
   trigger = getenv("FAIL_AFTER_OPEN");
-  counting = trigger == NULL;
+  mpiToFailName = getenv("FAIL_IN_MPI");
+  counting = trigger == NULL && mpiToFailName == NULL;
   withinPrefix = getenv("FAIL_WITHIN");
+  beforeMain = getenv("FAIL_BEFORE_MAIN") != NULL;
   findRanges();
   void *frame;
   backtrace(&frame, 1); /* its first call loads the unwinder */
   ready = 1;
 }
 
-static int fails(void) {
-  if (!ready || inside || !counting) return 0;
+/* Whether the allocation is the first that FAIL_IN_MPI's function makes, which begins the count, and fails. */
+static int beginsInMpi(void) {
+  if (mpiToFail.count == 0) return 0;
+  void *frames[deepest];
   inside = 1;
-  const int counted = insideWithin();
+  const int depth = backtrace(frames, deepest);
+  inside = 0;
+  int found = 0;
+  for (int i = 0; i < depth && !found; ++i) found = inRange(&mpiToFail, (uintptr_t)frames[i]);
+  if (!found) return 0;
+  counting = 1;
+  count = 1;
+  if (failAt != 1) return 0;
+  failedOnce = 1;
+  return 1;
+}
+
+static int fails(void) {
+  if (!ready || inside) return 0;
+  if (!counting) return beginsInMpi();
+  inside = 1;
+  const int counted = insideWithin() && (!beforeMain || byStaticInitialiser());
   inside = 0;
   if (!counted) return 0;
   ++count;
@@ -166,8 +217,25 @@ static int fails(void) {
   return 1;
 }
 
+typedef int Main(int, char **, char **);
+static Main *programMain;
+
+static int enterMain(int argc, char **argv, char **environment) {
+  mainBegun = 1;
+  return programMain(argc, argv, environment);
+}
+
+/* The C library runs the program's static initialisers, and then its main(), from here. */
+int __libc_start_main(Main *entry, int argc, char **argv, void (*init)(void), void (*fini)(void),
+                      void (*loaderFini)(void), void *stackEnd) {
+  typedef int Start(Main *, int, char **, void (*)(void), void (*)(void), void (*)(void), void *);
+  Start *const next = (Start *)dlsym(RTLD_NEXT, "__libc_start_main");
+  programMain = entry;
+  return next(enterMain, argc, argv, init, fini, loaderFini, stackEnd);
+}
+
 static void noteOpen(const char *path) {
-  if (!ready || counting || !path) return;
+  if (!ready || counting || !path || !trigger) return;
   const size_t length = strlen(path), triggerLength = strlen(trigger);
   if (length >= triggerLength && strcmp(path + length - triggerLength, trigger) == 0) counting = 1;
 }

@@ -16,3 +16,9 @@ inline std::string failingAllocations(long at, bool once, const std::string& rep
                      once ? " FAIL_ONCE=1" : "", report.empty() ? "" : " FAIL_REPORT=" + report,
                      within.empty() ? "" : " FAIL_WITHIN=" + within);
 }
+
+/// The environment, for `env` or a shell's `export`, of a process whose allocations fail from the first that the
+/// preload library counts on, as its `options` (`NAME=VALUE ...`) say.
+inline std::string failingEnvironment(const std::string& options) {
+  return "LD_PRELOAD=" FAILING_ALLOCATIONS " FAIL_AT=1 " + options;
+}
