@@ -22,10 +22,12 @@ void printLine(const Items&... items) {
   std::cout.flush();
 }
 
-/// The items as `printLine` would print them, without the line end.
+/// The items as `printLine` would print them, without the line end. Memory that runs out throws, rather than
+/// leave the text cut short.
 template <class... Items>
 std::string concat(const Items&... items) {
   std::ostringstream text;
+  text.exceptions(std::ios::badbit);
   (text << ... << items);
   return text.str();
 }
