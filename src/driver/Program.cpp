@@ -1,11 +1,9 @@
 #include "driver/Program.h"
 
 #include <mpi.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cstdint>
@@ -159,20 +157,7 @@ bool othersStartedWithThis() {
 /// straight to the descriptor. The other processes would wait for this one as MPI starts, for ever: it starts MPI
 /// to end them too, unless memory is too short for that, when MPI itself fails.
 ExitStatus endBeforeMpi(const std::bad_alloc& error) {
-  std::array<char, 256> line{};
-  std::size_t length = 0;
-  for (const std::string_view text : {std::string_view("out of memory: "), std::string_view(error.what())}) {
-    length += text.copy(line.data() + length, line.size() - 1 - length);
-  }
-  line[length++] = '\n';
-  for (std::size_t written = 0; written < length;) {
-    const ssize_t count = write(STDERR_FILENO, line.data() + written, length - written);
-    if (count >= 0) {
-      written += static_cast<std::size_t>(count);
-    } else if (errno != EINTR) {
-      break;
-    }
-  }
+  writeErrorLineBeforeStreams({"out of memory: ", error.what()});
   if (othersStartedWithThis()) {
     MPI::Init();
     abortAll(buildFailed);

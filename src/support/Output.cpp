@@ -7,9 +7,41 @@
 #include <csignal>
 #include <iostream>
 #include <streambuf>
+#include <string_view>
 
 namespace trv {
 namespace {
+
+/// Writes all of `bytes`; gives the `errno` of a write that failed, or 0.
+int writeAll(int descriptor, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+    if (written >= 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(written));
+    } else if (errno != EINTR) {
+      return errno;
+    }
+  }
+  return 0;
+}
+
+/// Writes the texts and a line end through `write`, as one piece when they fit in a kilobyte. A longer line is rare
+/// enough that the lines of other processes may come between its pieces.
+template <class Write>
+void writeLine(std::initializer_list<std::string_view> texts, const Write& write) {
+  std::array<char, 1024> line{};
+  std::size_t length = 0;
+  for (const std::string_view text : texts) length += text.size();
+  if (length >= line.size()) {
+    for (const std::string_view text : texts) write(text);
+    write("\n");
+    return;
+  }
+  length = 0;
+  for (const std::string_view text : texts) length += text.copy(line.data() + length, text.size());
+  line[length++] = '\n';
+  write(std::string_view(line.data(), length));
+}
 
 /// Writes to a descriptor in whole buffers. It allocates nothing, so that a process out of memory can still say so.
 class CheckedBuffer final : public std::streambuf {
@@ -32,14 +64,7 @@ class CheckedBuffer final : public std::streambuf {
  private:
   /// Writes what the buffer holds; after a failure, the lines are lost and the stream fails.
   bool drain() {
-    for (const char* next = pbase(); next < pptr() && firstError == 0;) {
-      const ssize_t written = write(descriptor, next, static_cast<std::size_t>(pptr() - next));
-      if (written >= 0) {
-        next += written;
-      } else if (errno != EINTR) {
-        firstError = errno;
-      }
-    }
+    if (firstError == 0) firstError = writeAll(descriptor, {pbase(), static_cast<std::size_t>(pptr() - pbase())});
     setp(space.data(), space.data() + space.size());
     return firstError == 0;
   }
@@ -69,19 +94,13 @@ void checkStandardOutput() {
 }
 
 void writeErrorLine(std::initializer_list<std::string_view> texts) {
-  std::array<char, 1024> line{};
-  std::size_t length = 0;
-  for (const std::string_view text : texts) length += text.size();
-  if (length < line.size()) {
-    length = 0;
-    for (const std::string_view text : texts) length += text.copy(line.data() + length, text.size());
-    line[length++] = '\n';
-    std::cerr.write(line.data(), static_cast<std::streamsize>(length));
-  } else {  // rare enough that the lines of other processes may come between its pieces
-    for (const std::string_view text : texts) std::cerr.write(text.data(), static_cast<std::streamsize>(text.size()));
-    std::cerr.put('\n');
-  }
+  writeLine(texts,
+            [](std::string_view piece) { std::cerr.write(piece.data(), static_cast<std::streamsize>(piece.size())); });
   std::cerr.flush();
+}
+
+void writeErrorLineBeforeStreams(std::initializer_list<std::string_view> texts) {
+  writeLine(texts, [](std::string_view piece) { writeAll(STDERR_FILENO, piece); });
 }
 
 int standardOutputError() {

@@ -18,4 +18,7 @@ int standardOutputError();
 /// allocates nothing, so that a process out of memory can still say why it fails.
 void writeErrorLine(std::initializer_list<std::string_view> texts);
 
+/// As `writeErrorLine`, straight to the descriptor, for a process whose streams may not be set up yet.
+void writeErrorLineBeforeStreams(std::initializer_list<std::string_view> texts);
+
 }  // namespace trv

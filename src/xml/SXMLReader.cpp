@@ -1,9 +1,9 @@
 #include "xml/SXMLReader.h"
 
-#include "support/Output.h"
-
 #include <cstdlib>
 #include <utility>
+
+#include "support/Output.h"
 
 namespace {
 

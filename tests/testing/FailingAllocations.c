@@ -127,43 +127,30 @@ static int inRange(const struct Ranges *set, uintptr_t address) {
   return low < set->count && set->ranges[low].start <= address;
 }
 
-/* Whether the allocation is made through one of the functions that FAIL_WITHIN names; always, without it. */
-static int insideWithin(void) {
-  if (!withinPrefix) return 1;
+/* Whether a frame of the allocation's stack passes `test`. */
+static int onStack(int (*test)(uintptr_t address)) {
   void *frames[deepest];
   const int depth = backtrace(frames, deepest);
   for (int i = 0; i < depth; ++i) {
-    if (inRange(&within, (uintptr_t)frames[i])) return 1;
+    if (test((uintptr_t)frames[i])) return 1;
   }
   return 0;
 }
 
-/* Whether the allocation is made by a static initialiser: by the program's own code, before main(). */
-static int byStaticInitialiser(void) {
-  if (mainBegun) return 0;
-  void *frames[deepest];
-  const int depth = backtrace(frames, deepest);
-  for (int i = 0; i < depth; ++i) {
-    const uintptr_t address = (uintptr_t)frames[i];
-    if (inRange(&code, address) && !inRange(&start, address)) return 1;
-  }
-  return 0;
+/* Through one of the functions that FAIL_WITHIN names. */
+static int isWithinFunction(uintptr_t address) { return inRange(&within, address); }
+
+/* The program's own code, which before main() is that of its static initialisers. */
+static int isInitialiser(uintptr_t address) { return inRange(&code, address) && !inRange(&start, address); }
+
+static int isInsideMpi(uintptr_t address) {
+  if (inRange(&mpi, address)) return 1;
+  Dl_info info;
+  return dladdr((void *)address, &info) && info.dli_fname &&
+         (strstr(info.dli_fname, "libuc") || strstr(info.dli_fname, "libhwloc") || strstr(info.dli_fname, "libmpi"));
 }
 
-static int insideMpi(void) {
-  void *frames[deepest];
-  const int depth = backtrace(frames, deepest);
-  for (int i = 0; i < depth; ++i) {
-    const uintptr_t address = (uintptr_t)frames[i];
-    if (inRange(&mpi, address)) return 1;
-    Dl_info info;
-    if (dladdr(frames[i], &info) && info.dli_fname &&
-        (strstr(info.dli_fname, "libuc") || strstr(info.dli_fname, "libhwloc") || strstr(info.dli_fname, "libmpi"))) {
-      return 1;
-    }
-  }
-  return 0;
-}
+static int isMpiToFail(uintptr_t address) { return inRange(&mpiToFail, address); }
 
 /* Before this, nothing is counted: the loader may still be at work. */
 __attribute__((constructor)) static void setUp(void) {
@@ -186,12 +173,9 @@ __attribute__((constructor)) static void setUp(void) {
 /* Whether the allocation is the first that FAIL_IN_MPI's function makes, which begins the count, and fails. */
 static int beginsInMpi(void) {
   if (mpiToFail.count == 0) return 0;
-  void *frames[deepest];
   inside = 1;
-  const int depth = backtrace(frames, deepest);
+  const int found = onStack(isMpiToFail);
   inside = 0;
-  int found = 0;
-  for (int i = 0; i < depth && !found; ++i) found = inRange(&mpiToFail, (uintptr_t)frames[i]);
   if (!found) return 0;
   counting = 1;
   count = 1;
@@ -204,13 +188,14 @@ static int fails(void) {
   if (!ready || inside) return 0;
   if (!counting) return beginsInMpi();
   inside = 1;
-  const int counted = insideWithin() && (!beforeMain || byStaticInitialiser());
+  const int counted = (!withinPrefix || onStack(isWithinFunction)) &&
+                      (!beforeMain || (!mainBegun && onStack(isInitialiser)));
   inside = 0;
   if (!counted) return 0;
   ++count;
   if (failAt < 0 || count < failAt || (once && failedOnce)) return 0;
   inside = 1;
-  const int spared = insideMpi();
+  const int spared = onStack(isInsideMpi);
   inside = 0;
   if (spared) return 0;
   failedOnce = 1;
